@@ -1,0 +1,182 @@
+#include "platform/ajustes/Ajustes.h"
+
+#include "platform/rutas/MapaRutas.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+#include <utility>
+
+namespace
+{
+const QString SERVICIO_LLAVERO = QStringLiteral("Zuvuzo");
+const QString ENTRADA_LLAVERO = QStringLiteral("cuenta_actualizacion");
+constexpr int MILISEGUNDOS_LLAVERO = 5000;
+
+// Runs a keyring job to its end; false when it failed or took too long.
+bool ejecutaTrabajo(QKeychain::Job& trabajo)
+{
+    QEventLoop bucle;
+    bool terminado = false;
+    QObject::connect(&trabajo, &QKeychain::Job::finished, &bucle, [&] {
+        terminado = true;
+        bucle.quit();
+    });
+    trabajo.setAutoDelete(false);
+    trabajo.start();
+    if (!terminado) {
+        QTimer::singleShot(MILISEGUNDOS_LLAVERO, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    }
+    return terminado && trabajo.error() == QKeychain::NoError;
+}
+} // namespace
+
+Ajustes::Ajustes(QString carpeta, bool usaLlavero) : m_carpeta(std::move(carpeta)), m_usaLlavero(usaLlavero)
+{
+    if (m_carpeta.isEmpty())
+        m_carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Zuvuzo");
+}
+
+QString Ajustes::archivoAjustes() const
+{
+    return m_carpeta + QStringLiteral("/Zuvuzo.conf");
+}
+
+QString Ajustes::archivoClave() const
+{
+    return m_carpeta + QStringLiteral("/cuenta_actualizacion.clave");
+}
+
+QString Ajustes::valor(const QString& clave, const QString& predeterminado) const
+{
+    const QSettings s(archivoAjustes(), QSettings::IniFormat);
+    return s.value(clave, predeterminado).toString();
+}
+
+void Ajustes::guarda(const QString& clave, const QString& valor)
+{
+    QDir().mkpath(m_carpeta);
+    QSettings s(archivoAjustes(), QSettings::IniFormat);
+    s.setValue(clave, valor);
+    s.sync();
+}
+
+int Ajustes::entero(const QString& clave, int predeterminado, int minimo) const
+{
+    bool ok = false;
+    const int n = valor(clave, QString::number(predeterminado)).toInt(&ok);
+    return ok && n >= minimo ? n : predeterminado;
+}
+
+QString Ajustes::usuarioActualizacion() const
+{
+    const QString usuario = valor(QStringLiteral("ftp/usuario_actualizacion"), QString());
+    return usuario.isEmpty() ? QStringLiteral("actualizador") : usuario;
+}
+
+void Ajustes::ponUsuarioActualizacion(const QString& usuario)
+{
+    guarda(QStringLiteral("ftp/usuario_actualizacion"), usuario);
+}
+
+QString Ajustes::claveActualizacion() const
+{
+    if (m_usaLlavero) {
+        QKeychain::ReadPasswordJob trabajo(SERVICIO_LLAVERO);
+        trabajo.setKey(ENTRADA_LLAVERO);
+        if (ejecutaTrabajo(trabajo))
+            return trabajo.textData();
+    }
+    QFile archivo(archivoClave());
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(archivo.readAll());
+}
+
+bool Ajustes::ponClaveActualizacion(const QString& clave)
+{
+    if (m_usaLlavero) {
+        QKeychain::WritePasswordJob trabajo(SERVICIO_LLAVERO);
+        trabajo.setKey(ENTRADA_LLAVERO);
+        trabajo.setTextData(clave);
+        if (ejecutaTrabajo(trabajo)) {
+            QFile::remove(archivoClave());
+            return true;
+        }
+    }
+    QDir().mkpath(m_carpeta);
+    QFile archivo(archivoClave());
+    // The file is made private before the secret goes in.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray datos = clave.toUtf8();
+    return archivo.write(datos) == datos.size();
+}
+
+int Ajustes::sumandoCifrado() const
+{
+    return entero(QStringLiteral("cifrado/sumando"), SUMANDO_PREDETERMINADO, 0);
+}
+
+void Ajustes::ponSumandoCifrado(int sumando)
+{
+    guarda(QStringLiteral("cifrado/sumando"), QString::number(sumando));
+}
+
+QString Ajustes::raizC() const
+{
+    const QString raiz = valor(QStringLiteral("rutas/raiz_c"), QString());
+    return raiz.isEmpty() ? raizCPredeterminada() : raiz;
+}
+
+void Ajustes::ponRaizC(const QString& carpeta)
+{
+    guarda(QStringLiteral("rutas/raiz_c"), carpeta);
+}
+
+int Ajustes::segundosConexion() const
+{
+    return entero(QStringLiteral("ftp/segundos_conexion"), SEGUNDOS_CONEXION_PREDETERMINADOS, 1);
+}
+
+int Ajustes::segundosInactividad() const
+{
+    return entero(QStringLiteral("ftp/segundos_inactividad"), SEGUNDOS_INACTIVIDAD_PREDETERMINADOS, 1);
+}
+
+void Ajustes::ponSegundosConexion(int segundos)
+{
+    guarda(QStringLiteral("ftp/segundos_conexion"), QString::number(segundos));
+}
+
+void Ajustes::ponSegundosInactividad(int segundos)
+{
+    guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
+}
+
+bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor)
+{
+    bool ok = true;
+    const int n = valor.toInt(&ok);
+    if (nombre == QLatin1String("usuario_actualizacion"))
+        ponUsuarioActualizacion(valor);
+    else if (nombre == QLatin1String("raiz_c"))
+        ponRaizC(valor);
+    else if (nombre == QLatin1String("sumando") && ok && n >= 0)
+        ponSumandoCifrado(n);
+    else if (nombre == QLatin1String("segundos_conexion") && ok && n > 0)
+        ponSegundosConexion(n);
+    else if (nombre == QLatin1String("segundos_inactividad") && ok && n > 0)
+        ponSegundosInactividad(n);
+    else
+        return false;
+    return true;
+}

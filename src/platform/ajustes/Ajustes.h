@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// Settings kept outside the database, in the user's configuration folder. The update account's
+// password lives in the desktop keyring; where none runs, in a file only the user can read.
+class Ajustes final
+{
+public:
+    static constexpr int SUMANDO_PREDETERMINADO = 10;
+    static constexpr int SEGUNDOS_CONEXION_PREDETERMINADOS = 30;
+    static constexpr int SEGUNDOS_INACTIVIDAD_PREDETERMINADOS = 60;
+
+    // carpeta: where the settings file lives; empty for the user's configuration folder.
+    // usaLlavero false keeps the password in the private file only (tests, machines without a keyring).
+    explicit Ajustes(QString carpeta = {}, bool usaLlavero = true);
+
+    QString usuarioActualizacion() const;
+    void ponUsuarioActualizacion(const QString& usuario);
+
+    QString claveActualizacion() const;
+    bool ponClaveActualizacion(const QString& clave);
+
+    int sumandoCifrado() const;
+    void ponSumandoCifrado(int sumando);
+
+    // The folder that stands for "C:\".
+    QString raizC() const;
+    void ponRaizC(const QString& carpeta);
+
+    int segundosConexion() const;
+    int segundosInactividad() const;
+    void ponSegundosConexion(int segundos);
+    void ponSegundosInactividad(int segundos);
+
+    // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
+    // "segundos_inactividad"); false for an unknown name or a bad number.
+    bool ponPorNombre(const QString& nombre, const QString& valor);
+
+    const QString& carpeta() const { return m_carpeta; }
+
+private:
+    QString archivoAjustes() const;
+    QString archivoClave() const;
+    QString valor(const QString& clave, const QString& predeterminado) const;
+    void guarda(const QString& clave, const QString& valor);
+    int entero(const QString& clave, int predeterminado, int minimo) const;
+
+    QString m_carpeta;
+    bool m_usaLlavero;
+};

@@ -1,0 +1,3 @@
+#include "platform/avisos/Avisos.h"
+
+const QString Avisos::TITULO = QStringLiteral("VELTRANO");

@@ -1,0 +1,6 @@
+#include "platform/comun/Error.h"
+
+QString Error::texto() const
+{
+    return QStringLiteral("Error No. %1 %2").arg(numero).arg(descripcion);
+}

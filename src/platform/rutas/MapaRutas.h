@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The program's fixed Windows places on this machine, and the joining of a folder with a file name.
+// "C:\" is a private folder of the user; "C:\VazadeRud" the folder VazadeRud inside it; the program's
+// folder holds Zuvuzo.ini. No other code knows a drive letter.
+class MapaRutas final
+{
+public:
+    MapaRutas(QString raizC, QString carpetaPrograma);
+
+    const QString& raizC() const { return m_raizC; }
+    QString carpetaTrabajo() const;
+    const QString& carpetaPrograma() const { return m_carpetaPrograma; }
+
+    // A folder as the program names it ("C:", "C:\VazadeRud", or a native folder of this machine).
+    QString carpeta(const QString& nombre) const;
+
+    // The folder, then the file name, the name matched case-insensitively against the folder's
+    // entries as Windows would; a name with no match keeps its spelling.
+    QString archivo(const QString& carpeta, const QString& nombre) const;
+
+    // Creates "C:\" (mode 0700) when missing; false when it cannot be made.
+    bool preparaRaiz() const;
+
+private:
+    QString m_raizC;
+    QString m_carpetaPrograma;
+};
+
+// Native folder of the user's "C:\" when no setting names one.
+QString raizCPredeterminada();

@@ -1,0 +1,1 @@
+#include "responses/logica/TipoRespuesta.h"
