@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/logica/RegistroParametros.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// What the configuration window shows of the parameters row, worked out without widgets.
+namespace DatosConfiguracion
+{
+constexpr int NUMERO_CAMPOS = 21;
+constexpr int MAXIMO_PASSWORD = 8;
+
+struct Vista
+{
+    std::array<QString, NUMERO_CAMPOS> campos;
+    // Field 2 is left alone when the access type names no address column.
+    bool ponCampo2 = false;
+    int posicion = -1;
+    bool proxy = false;
+};
+
+// The folder field of each picker button (0-11).
+int campoDeSelector(int selector);
+
+// The address column of an access type (0 Host_Ras, 1 Host_Internet, 2 Host); empty for another value.
+QString columnaServidor(int tipoAcceso);
+
+// Row to fields, as the window fills them. The Password field holds the decoded, lower-cased value.
+Vista desdeFila(const RegistroParametros& fila, int sumando);
+} // namespace DatosConfiguracion

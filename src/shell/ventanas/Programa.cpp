@@ -1,0 +1,26 @@
+#include "shell/ventanas/Programa.h"
+
+#include "shell/ventanas/frmPrincipal.h"
+
+#include <utility>
+
+Programa::Programa(Avisos& avisos, Opciones opciones) : m_avisos(avisos), m_opciones(std::move(opciones))
+{
+    Ajustes ajustes(m_opciones.carpetaAjustes, m_opciones.usaLlavero);
+    MapaRutas rutas(ajustes.raizC(), m_opciones.carpetaPrograma);
+    m_estado = std::make_unique<EstadoCompartido>(std::move(ajustes), std::move(rutas));
+}
+
+Programa::~Programa() = default;
+
+int Programa::arranca()
+{
+    m_principal = std::make_unique<frmPrincipal>(*m_estado, m_opciones.hoy);
+    if (Fallo f = m_principal->Form_Load()) {
+        m_principal.reset();
+        m_avisos.error(QStringLiteral("Error No. %1\n%2").arg(f->numero).arg(f->descripcion));
+        return 1;
+    }
+    m_principal->show();
+    return 0;
+}

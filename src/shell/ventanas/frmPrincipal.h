@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/comun/Error.h"
+#include "shell/logica/EstadoCompartido.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class TickerNoticias;
+class frmParametros;
+
+// The program's main window; its load is the start-up of the whole program.
+class frmPrincipal final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmPrincipal)
+
+public:
+    // One picture is 6500 by 4800 twips; 15 twips to a pixel at 96 dpi.
+    static constexpr int TWIPS_POR_PIXEL = 15;
+
+    frmPrincipal(EstadoCompartido& estado, std::function<QDate()> hoy, QWidget* padre = nullptr);
+    ~frmPrincipal() override;
+
+    // The start-up sequence; on failure the program is to end with the error's message.
+    Fallo Form_Load();
+
+    frmParametros& configuracion() { return *m_parametros; }
+
+    struct Controles
+    {
+        TickerNoticias* nwstBoletines = nullptr;
+        QLabel* imgPrincipal = nullptr;
+        std::array<QLabel*, 5> stbPrincipal{};
+        QWidget* centro = nullptr;
+    };
+    const Controles& controles() const { return ui; }
+
+    QString TextoBoletin;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void construyeUi();
+    void actualizaReloj();
+    void Form_Resize();
+
+    EstadoCompartido& m_estado;
+    std::function<QDate()> m_hoy;
+    frmParametros* m_parametros = nullptr;
+    Controles ui;
+    QTimer m_reloj;
+};

@@ -1,0 +1,48 @@
+#include "ayudas/ImprimeQString.h"
+#include "platform/ajustes/Ajustes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Ajustes, valoresPredeterminadosYPorNombre)
+{
+    QTemporaryDir dir;
+    Ajustes ajustes(dir.path(), false);
+    EXPECT_EQ(ajustes.usuarioActualizacion(), QStringLiteral("actualizador"));
+    EXPECT_EQ(ajustes.sumandoCifrado(), Ajustes::SUMANDO_PREDETERMINADO);
+    EXPECT_EQ(ajustes.segundosConexion(), 30);
+    EXPECT_EQ(ajustes.segundosInactividad(), 60);
+    EXPECT_TRUE(ajustes.raizC().endsWith(QStringLiteral("/Zuvuzo/C")));
+
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("usuario_actualizacion"), QStringLiteral("otro")));
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("sumando"), QStringLiteral("3")));
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("raiz_c"), dir.filePath(QStringLiteral("C"))));
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero")));
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1")));
+
+    const Ajustes releidos(dir.path(), false);
+    EXPECT_EQ(releidos.usuarioActualizacion(), QStringLiteral("otro"));
+    EXPECT_EQ(releidos.sumandoCifrado(), 3);
+    EXPECT_EQ(releidos.raizC(), dir.filePath(QStringLiteral("C")));
+    EXPECT_EQ(releidos.segundosConexion(), 30);
+}
+
+TEST(Ajustes, laClaveSinLlaveroQuedaEnUnArchivoPrivado)
+{
+    QTemporaryDir dir;
+    Ajustes ajustes(dir.path(), false);
+    EXPECT_EQ(ajustes.claveActualizacion(), QString());
+    ASSERT_TRUE(ajustes.ponClaveActualizacion(QStringLiteral("s3creta")));
+    EXPECT_EQ(Ajustes(dir.path(), false).claveActualizacion(), QStringLiteral("s3creta"));
+
+    const QString archivo = dir.filePath(QStringLiteral("cuenta_actualizacion.clave"));
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(QFile::permissions(archivo) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // The settings file never holds the password.
+    QFile conf(dir.filePath(QStringLiteral("Zuvuzo.conf")));
+    if (conf.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(conf.readAll().contains("s3creta"));
+    }
+}

@@ -1,0 +1,58 @@
+#include "ayudas/ImprimeQString.h"
+#include "platform/rutas/MapaRutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(MapaRutas, traduceLasCarpetasFijasDeWindows)
+{
+    QTemporaryDir dir;
+    const QString raiz = dir.filePath(QStringLiteral("C"));
+    const MapaRutas rutas(raiz, dir.filePath(QStringLiteral("programa")));
+    struct Caso
+    {
+        QString entrada;
+        QString esperado;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("C:"), raiz, "raiz de la unidad"},
+        {QStringLiteral("c:\\"), raiz, "letra minuscula y diagonal final"},
+        {QStringLiteral("C:\\VazadeRud"), raiz + QStringLiteral("/VazadeRud"), "carpeta de trabajo"},
+        {QStringLiteral("C:\\VazadeRud\\"), raiz + QStringLiteral("/VazadeRud"), "con diagonal final"},
+        {QStringLiteral("C:/VazadeRud"), raiz + QStringLiteral("/VazadeRud"), "separador mezclado"},
+        {QStringLiteral("/srv/datos/envio"), QStringLiteral("/srv/datos/envio"), "carpeta nativa sin cambio"},
+        {QStringLiteral("/srv/datos/"), QStringLiteral("/srv/datos"), "nativa con diagonal final"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(rutas.carpeta(c.entrada), c.esperado);
+    }
+    EXPECT_EQ(rutas.carpetaTrabajo(), raiz + QStringLiteral("/VazadeRud"));
+}
+
+TEST(MapaRutas, resuelveNombresSinDistinguirMayusculas)
+{
+    QTemporaryDir dir;
+    const MapaRutas rutas(dir.path(), dir.path());
+    QDir().mkpath(dir.filePath(QStringLiteral("VAZADERUD")));
+    QFile f(dir.filePath(QStringLiteral("VAZADERUD/M1234001.350")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(rutas.archivo(QStringLiteral("C:\\VazadeRud"), QStringLiteral("m1234001.350")),
+              dir.filePath(QStringLiteral("VAZADERUD/M1234001.350")));
+    // A name with no match keeps its spelling, so a new file gets the name the program gave it.
+    EXPECT_EQ(rutas.archivo(QStringLiteral("C:"), QStringLiteral("InfoQOR.txt")), dir.filePath(QStringLiteral("InfoQOR.txt")));
+}
+
+TEST(MapaRutas, preparaLaRaizPrivada)
+{
+    QTemporaryDir dir;
+    const MapaRutas rutas(dir.filePath(QStringLiteral("a/C")), dir.path());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    EXPECT_EQ(QFile::permissions(rutas.raizC()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+}

@@ -1,0 +1,96 @@
+#include "ayudas/ImprimeQString.h"
+#include "shell/logica/Ayudas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Cifrado, idaYVueltaYVectoresConocidos)
+{
+    struct Caso
+    {
+        QString claro;
+        QString cifrado;
+        const char* nota;
+    };
+    // With the built-in addend 10: code + position + 10.
+    const Caso casos[] = {
+        {QString(), QString(), "vacio"},
+        {QStringLiteral("demo"), QStringLiteral("oqz}"), "clave FTP de demostracion"},
+        {QStringLiteral("aa"), QStringLiteral("lm"), "la misma letra en dos posiciones cambia"},
+        {QStringLiteral("Pago1"), QStringLiteral("[mt}@"), "conserva mayusculas"},
+        {QString::fromUtf8("ñ"), QString::fromUtf8("ü"), "codigo de la pagina de Windows"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const auto cifrado = Codifica_Cadena(c.claro);
+        ASSERT_TRUE(cifrado);
+        EXPECT_EQ(*cifrado, c.cifrado);
+        EXPECT_EQ(cifrado->size(), c.claro.size());
+        const auto claro = Decodifica_Cadena(*cifrado);
+        ASSERT_TRUE(claro);
+        EXPECT_EQ(*claro, c.claro);
+    }
+    EXPECT_EQ(*Codifica_Cadena(QStringLiteral("a"), 0), QStringLiteral("b"));
+}
+
+TEST(Cifrado, limitesYFallos)
+{
+    // Codes low enough that position 254 still fits in a byte.
+    const QString largo254(254, QChar(1));
+    const auto ok = Codifica_Cadena(largo254, 0);
+    ASSERT_TRUE(ok) << ok.error().descripcion.toStdString();
+    EXPECT_EQ(*Decodifica_Cadena(*ok, 0), largo254);
+
+    const auto largo = Codifica_Cadena(QString(255, QLatin1Char(' ')), 0);
+    ASSERT_FALSE(largo);
+    EXPECT_EQ(largo.error().numero, 6);
+    EXPECT_FALSE(Decodifica_Cadena(QString(255, QLatin1Char('z'))).ok());
+
+    // 'ÿ' (255) pushed past 255, and a code pulled below 0.
+    const auto arriba = Codifica_Cadena(QString::fromUtf8("ÿ"));
+    ASSERT_FALSE(arriba);
+    EXPECT_EQ(arriba.error().numero, 5);
+    const auto abajo = Decodifica_Cadena(QStringLiteral("\x05"));
+    ASSERT_FALSE(abajo);
+    EXPECT_EQ(abajo.error().numero, 5);
+    // A character the Windows code page lacks.
+    EXPECT_EQ(Codifica_Cadena(QString::fromUtf8("漢")).error().numero, 5);
+}
+
+TEST(DiaJuliano, diaDelAnio)
+{
+    struct Caso
+    {
+        QDate fecha;
+        int dia;
+    };
+    const Caso casos[] = {
+        {QDate(2025, 1, 1), 1},
+        {QDate(2024, 2, 29), 60},
+        {QDate(2024, 3, 1), 61},
+        {QDate(2023, 12, 31), 365},
+        {QDate(2024, 12, 31), 366},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fecha.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Dia_Juliano(c.fecha), c.dia);
+    }
+}
+
+TEST(BorraArchivo, borraSoloArchivosQueExisten)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(Borra_Archivo(dir.filePath(QStringLiteral("no_existe.txt"))));
+    EXPECT_FALSE(Borra_Archivo(dir.path()));
+    EXPECT_TRUE(QFile::exists(dir.path()));
+
+    const QString ruta = dir.filePath(QStringLiteral("solo_lectura.txt"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile::setPermissions(ruta, QFile::ReadOwner);
+    EXPECT_FALSE(Borra_Archivo(ruta));
+    EXPECT_FALSE(QFile::exists(ruta));
+}
