@@ -93,5 +93,6 @@ TEST(frmParametros, elTipoDeAccesoMuestraSusCampos)
     EXPECT_FALSE(ui.txtParametros[4]->isHidden());
     for (int i = 0; i < 21; ++i)
         EXPECT_FALSE(ui.txtParametros[i]->isEnabled()) << i;
-    EXPECT_TRUE(ui.guardar->isVisible() == false && ui.cancelar->isVisible() == false);
+    EXPECT_FALSE(ui.guardar->isVisible());
+    EXPECT_FALSE(ui.cancelar->isVisible());
 }

@@ -15,7 +15,7 @@ Programa::~Programa() = default;
 
 int Programa::arranca()
 {
-    m_principal = std::make_unique<frmPrincipal>(*m_estado, m_opciones.hoy);
+    m_principal = std::make_unique<frmPrincipal>(*m_estado, m_avisos, m_opciones.hoy);
     if (Fallo f = m_principal->Form_Load()) {
         m_principal.reset();
         m_avisos.error(QStringLiteral("Error No. %1\n%2").arg(f->numero).arg(f->descripcion));

@@ -1,9 +1,13 @@
 #include "shell/ventanas/frmParametros.h"
 
+#include "platform/avisos/Avisos.h"
 #include "shell/logica/DatosConfiguracion.h"
+#include "shell/logica/GuardaConfiguracion.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,8 +48,19 @@ constexpr int ETIQUETA_DE_CAMPO[CamposConfiguracion::NUMERO_CAMPOS] = {0,  17, 3
                                                                         10, 11, 2,  13, 14, 15, 16, 18, 19, 20};
 } // namespace
 
-frmParametros::frmParametros(EstadoCompartido& estado, QWidget* padre) : QWidget(padre), m_estado(estado)
+frmParametros::frmParametros(EstadoCompartido& estado, Avisos& avisos, QWidget* padre)
+    : QWidget(padre), m_estado(estado), m_avisos(avisos)
 {
+    m_selector = [this](const QString& inicio) -> std::optional<QString> {
+        QFileDialog dialogo(this, QStringLiteral("Selecciona la carpeta"));
+        dialogo.setFileMode(QFileDialog::Directory);
+        dialogo.setOption(QFileDialog::ShowDirsOnly);
+        if (!inicio.isEmpty())
+            dialogo.setDirectory(inicio);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialogo.selectedFiles().front();
+    };
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(QStringLiteral("Parámetros del Sistema"));
     construyeUi();
@@ -129,6 +144,7 @@ void frmParametros::construyeUi()
         boton->setText(QStringLiteral("…"));
         boton->setEnabled(false);
         ui.cmdParametros[selector] = boton;
+        connect(boton, &QToolButton::clicked, this, [this, selector] { cmdParametros_Click(selector); });
         const int fila = selector / 2;
         const int columna = (selector % 2) * 2;
         rejillaDir->addWidget(ui.lblParametros[ETIQUETA_DE_CAMPO[campo]], fila * 2, columna, 1, 2);
@@ -144,6 +160,8 @@ void frmParametros::construyeUi()
     ui.lblParametros[12]->setVisible(false);
     ui.lblParametros[2]->setVisible(false);
 
+    for (QAction* a : {ui.modificar, ui.salir, ui.guardar, ui.cancelar})
+        connect(a, &QAction::triggered, this, [this, a] { Opciones_Parametros(a->objectName()); });
     connect(ui.cboParametros, &QComboBox::activated, this, [this](int) { cboParametros_Change(); });
     connect(ui.chkParametros, &QCheckBox::clicked, this, [this](bool) { chkParametros_Click(); });
 }
@@ -197,4 +215,73 @@ void frmParametros::ponCampo(int indice, const QString& texto)
 {
     if (indice >= 0 && indice < NUMERO_CAMPOS)
         ui.txtParametros[indice]->setText(texto);
+}
+
+void frmParametros::cmdParametros_Click(int selector)
+{
+    const int indice = DatosConfiguracion::campoDeSelector(selector);
+    if (indice < 0)
+        return;
+    if (const auto elegida = m_selector(ui.txtParametros[indice]->text()))
+        ui.txtParametros[indice]->setText(*elegida);
+}
+
+void frmParametros::Muestra_Botones(bool edicion)
+{
+    ui.modificar->setVisible(!edicion);
+    ui.salir->setVisible(!edicion);
+    ui.guardar->setVisible(edicion);
+    ui.cancelar->setVisible(edicion);
+    for (QAction* a : ui.tlbParametros->actions()) {
+        if (a->isSeparator())
+            a->setVisible(!edicion);
+    }
+}
+
+void frmParametros::Habilita_Controles(bool habilita)
+{
+    for (int i = 2; i < NUMERO_CAMPOS; ++i)
+        ui.txtParametros[i]->setEnabled(habilita);
+    for (QToolButton* b : ui.cmdParametros)
+        b->setEnabled(habilita);
+    ui.cboParametros->setEnabled(habilita);
+    ui.chkParametros->setEnabled(habilita);
+    if (habilita)
+        ui.cboParametros->setFocus();
+}
+
+void frmParametros::Opciones_Parametros(const QString& clave)
+{
+    if (clave == QLatin1String("modificar")) {
+        Muestra_Botones(true);
+        Habilita_Controles(true);
+    } else if (clave == QLatin1String("guardar")) {
+        EdicionConfiguracion edicion;
+        for (int i = 0; i < NUMERO_CAMPOS; ++i)
+            edicion.campos[i] = ui.txtParametros[i]->text();
+        edicion.posicion = ui.cboParametros->currentIndex();
+        edicion.proxy = ui.chkParametros->isChecked();
+        const auto guardado =
+            GuardaConfiguracion::Guarda_Datos(edicion, m_estado.rsParametros, m_estado.Conexion, m_estado.sumando());
+        if (!guardado) {
+            m_avisos.advierte(guardado.error().descripcion);
+            return;
+        }
+        m_estado.Servidor = *guardado;
+        Habilita_Controles(false);
+        Muestra_Botones(false);
+    } else if (clave == QLatin1String("cancelar")) {
+        Habilita_Controles(false);
+        Imprime_Datos();
+        Muestra_Botones(false);
+    } else if (clave == QLatin1String("salir")) {
+        hide();
+    }
+}
+
+void frmParametros::closeEvent(QCloseEvent* evento)
+{
+    // The window stays loaded for the whole run: closing it only hides it.
+    evento->ignore();
+    Opciones_Parametros(QStringLiteral("salir"));
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class Avisos;
 
 // "Parámetros del Sistema": the working copy of the parameters row, loaded hidden at start-up and
 // kept for the whole run; other windows read its fields by index.
@@ -24,7 +27,15 @@ class frmParametros final : public QWidget, public CamposConfiguracion
     Q_DISABLE_COPY_MOVE(frmParametros)
 
 public:
-    explicit frmParametros(EstadoCompartido& estado, QWidget* padre = nullptr);
+    // Shows a folder picker starting at the given folder (none when empty); the chosen folder, if any.
+    using SelectorCarpeta = std::function<std::optional<QString>(const QString& inicio)>;
+
+    frmParametros(EstadoCompartido& estado, Avisos& avisos, QWidget* padre = nullptr);
+
+    // The toolbar keys: modificar, guardar, cancelar, salir.
+    void Opciones_Parametros(const QString& clave);
+    // For tests: replaces the folder picker.
+    void ponSelectorCarpeta(SelectorCarpeta selector) { m_selector = std::move(selector); }
 
     void Imprime_Datos() override;
     QString campo(int indice) const override;
@@ -46,11 +57,19 @@ public:
     };
     const Controles& controles() const { return ui; }
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     void construyeUi();
     void cboParametros_Change();
     void chkParametros_Click();
+    void cmdParametros_Click(int selector);
+    void Muestra_Botones(bool edicion);
+    void Habilita_Controles(bool habilita);
 
     EstadoCompartido& m_estado;
+    Avisos& m_avisos;
+    SelectorCarpeta m_selector;
     Controles ui;
 };

@@ -1,11 +1,16 @@
 #include "shell/ventanas/frmPrincipal.h"
 
+#include "platform/avisos/Avisos.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "shell/logica/Arranque.h"
 #include "shell/ventanas/Imagenes.h"
 #include "shell/ventanas/frmParametros.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -14,8 +19,9 @@
 
 #include <utility>
 
-frmPrincipal::frmPrincipal(EstadoCompartido& estado, std::function<QDate()> hoy, QWidget* padre)
-    : QMainWindow(padre), m_estado(estado), m_hoy(std::move(hoy))
+frmPrincipal::frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy, QWidget* padre)
+    : QMainWindow(padre), m_estado(estado), m_avisos(avisos), m_termina([] { QCoreApplication::exit(0); }),
+      m_hoy(std::move(hoy))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     construyeUi();
@@ -29,6 +35,7 @@ frmPrincipal::~frmPrincipal()
 void frmPrincipal::construyeUi()
 {
     resize(12480 / TWIPS_POR_PIXEL, 7755 / TWIPS_POR_PIXEL);
+    construyeBarra();
     ui.centro = new QWidget(this);
     auto* columna = new QVBoxLayout(ui.centro);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +62,8 @@ void frmPrincipal::construyeUi()
     statusBar()->setObjectName(QStringLiteral("stbPrincipal"));
     connect(&m_reloj, &QTimer::timeout, this, &frmPrincipal::actualizaReloj);
     m_reloj.start(1000);
+    // The system ending the session closes the window without asking.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_terminando = true; });
     actualizaReloj();
 }
 
@@ -68,7 +77,7 @@ void frmPrincipal::actualizaReloj()
 
 Fallo frmPrincipal::Form_Load()
 {
-    m_parametros = new frmParametros(m_estado);
+    m_parametros = new frmParametros(m_estado, m_avisos);
     Arranque::Pasos pasos;
     pasos.limpiaBoletin = [this] {
         TextoBoletin.clear();
@@ -104,4 +113,101 @@ void frmPrincipal::Form_Resize()
     const int y = (marco.height() - ui.imgPrincipal->height() - statusBar()->height()) / 2;
     const QPoint enCentro = ui.centro->mapFrom(this, QPoint(x, y) - (geometry().topLeft() - marco.topLeft()));
     ui.imgPrincipal->move(enCentro);
+}
+
+void frmPrincipal::construyeBarra()
+{
+    ui.tlbPrincipal = addToolBar(QStringLiteral("Principal"));
+    ui.tlbPrincipal->setObjectName(QStringLiteral("tlbPrincipal"));
+    ui.tlbPrincipal->setMovable(false);
+    ui.tlbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    const auto accion = [this](QObject* padre, const QString& clave, const QString& texto, const QString& ayuda) {
+        auto* a = new QAction(texto, padre);
+        a->setObjectName(clave);
+        a->setToolTip(ayuda.isEmpty() ? texto : ayuda);
+        ui.acciones.insert(clave, a);
+        return a;
+    };
+    const auto boton = [&](const QString& clave, const QString& texto, const QString& ayuda, QMenu* menu = nullptr) {
+        ui.tlbPrincipal->addSeparator();
+        QAction* a = accion(ui.tlbPrincipal, clave, texto, ayuda);
+        connect(a, &QAction::triggered, this, [this, clave] { Opciones_Menu(clave); });
+        if (menu) {
+            a->setMenu(menu);
+            ui.tlbPrincipal->addAction(a);
+            if (auto* b = qobject_cast<QToolButton*>(ui.tlbPrincipal->widgetForAction(a)))
+                b->setPopupMode(QToolButton::MenuButtonPopup);
+        } else {
+            ui.tlbPrincipal->addAction(a);
+        }
+    };
+    const auto entrada = [&](QMenu* menu, const QString& clave, const QString& texto) {
+        QAction* a = accion(menu, clave, texto, QString());
+        connect(a, &QAction::triggered, this, [this, clave] { tlbPrincipal_ButtonMenuClick(clave); });
+        menu->addAction(a);
+    };
+
+    auto* menuActualiza = new QMenu(this);
+    entrada(menuActualiza, QStringLiteral("caterr"), QStringLiteral("Catálogo de Errores"));
+    menuActualiza->addSeparator();
+    entrada(menuActualiza, QStringLiteral("infoqor"), QStringLiteral("Información QUEMBRAL"));
+    menuActualiza->addSeparator();
+    entrada(menuActualiza, QStringLiteral("envqor"), QStringLiteral("Envío QOR"));
+    auto* menuReportes = new QMenu(this);
+    entrada(menuReportes, QStringLiteral("errores"), QStringLiteral("Catálogos de Errores"));
+
+    boton(QStringLiteral("preval"), QStringLiteral("Transferencia"), QStringLiteral("Envío / Recepción de Archivos"));
+    boton(QStringLiteral("revision"), QStringLiteral("Revisión"),
+          QStringLiteral("Accesa a la Revisión de Archivos de Respuesta"));
+    boton(QStringLiteral("actualiza"), QStringLiteral("Actualización"), QStringLiteral("Actualización de Información"),
+          menuActualiza);
+    boton(QStringLiteral("parametros"), QStringLiteral("Configuración"),
+          QStringLiteral("Accesa a la Configuración del Sistema"));
+    boton(QStringLiteral("reportes"), QStringLiteral("Reportes"), QStringLiteral("Genera los reportes de operación"),
+          menuReportes);
+    auto* espacio = new QWidget(ui.tlbPrincipal);
+    espacio->setFixedWidth(24);
+    ui.tlbPrincipal->addWidget(espacio);
+    boton(QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Finaliza la Ejecución del Sistema"));
+    ui.tlbPrincipal->addSeparator();
+
+    // Windows that do not exist yet.
+    for (const char* clave : {"preval", "revision", "caterr", "errores"})
+        ui.acciones.value(QString::fromLatin1(clave))->setEnabled(false);
+}
+
+void frmPrincipal::Opciones_Menu(const QString& clave)
+{
+    if (clave == QLatin1String("parametros")) {
+        m_parametros->show();
+        m_parametros->raise();
+        m_parametros->activateWindow();
+    } else if (clave == QLatin1String("salir")) {
+        confirmaSalida();
+    }
+}
+
+void frmPrincipal::tlbPrincipal_ButtonMenuClick(const QString& clave)
+{
+    Q_UNUSED(clave);
+}
+
+void frmPrincipal::confirmaSalida()
+{
+    if (m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion)) {
+        m_terminando = true;
+        m_termina();
+    }
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* evento)
+{
+    // The close box asks first; once the program is ending nothing holds the close back.
+    if (!m_terminando) {
+        evento->ignore();
+        confirmaSalida();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
 }

@@ -4,13 +4,17 @@
 #include "shell/logica/EstadoCompartido.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
 #include <functional>
 
+class Avisos;
+class QAction;
 class QLabel;
+class QToolBar;
 class TickerNoticias;
 class frmParametros;
 
@@ -24,7 +28,7 @@ public:
     // One picture is 6500 by 4800 twips; 15 twips to a pixel at 96 dpi.
     static constexpr int TWIPS_POR_PIXEL = 15;
 
-    frmPrincipal(EstadoCompartido& estado, std::function<QDate()> hoy, QWidget* padre = nullptr);
+    frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy, QWidget* padre = nullptr);
     ~frmPrincipal() override;
 
     // The start-up sequence; on failure the program is to end with the error's message.
@@ -32,12 +36,22 @@ public:
 
     frmParametros& configuracion() { return *m_parametros; }
 
+    // The toolbar keys and the drop-down entries.
+    void Opciones_Menu(const QString& clave);
+    void tlbPrincipal_ButtonMenuClick(const QString& clave);
+
+    // For tests: what ends the program once the user confirms.
+    void ponTerminacion(std::function<void()> termina) { m_termina = std::move(termina); }
+
     struct Controles
     {
         TickerNoticias* nwstBoletines = nullptr;
         QLabel* imgPrincipal = nullptr;
         std::array<QLabel*, 5> stbPrincipal{};
         QWidget* centro = nullptr;
+        QToolBar* tlbPrincipal = nullptr;
+        // By key: preval, revision, actualiza, parametros, reportes, salir, caterr, infoqor, envqor, errores.
+        QHash<QString, QAction*> acciones;
     };
     const Controles& controles() const { return ui; }
 
@@ -45,13 +59,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void construyeUi();
+    void construyeBarra();
+    void confirmaSalida();
     void actualizaReloj();
     void Form_Resize();
 
     EstadoCompartido& m_estado;
+    Avisos& m_avisos;
+    std::function<void()> m_termina;
+    bool m_terminando = false;
     std::function<QDate()> m_hoy;
     frmParametros* m_parametros = nullptr;
     Controles ui;
