@@ -29,6 +29,8 @@ frmPrincipal::frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::functi
 
 frmPrincipal::~frmPrincipal()
 {
+    for (const QPointer<QWidget>& v : std::as_const(m_ventanas))
+        delete v.data();
     delete m_parametros;
 }
 
@@ -179,7 +181,9 @@ void frmPrincipal::construyeBarra()
 
 void frmPrincipal::Opciones_Menu(const QString& clave)
 {
-    if (clave == QLatin1String("parametros")) {
+    if (clave == QLatin1String("preval") || clave == QLatin1String("revision")) {
+        muestraVentana(clave);
+    } else if (clave == QLatin1String("parametros")) {
         m_parametros->show();
         m_parametros->raise();
         m_parametros->activateWindow();
@@ -190,7 +194,30 @@ void frmPrincipal::Opciones_Menu(const QString& clave)
 
 void frmPrincipal::tlbPrincipal_ButtonMenuClick(const QString& clave)
 {
-    Q_UNUSED(clave);
+    if (clave == QLatin1String("caterr") || clave == QLatin1String("errores"))
+        muestraVentana(clave);
+}
+
+void frmPrincipal::registraVentana(const QString& clave, std::function<QWidget*()> crea)
+{
+    m_fabricas.insert(clave, std::move(crea));
+    if (QAction* a = ui.acciones.value(clave))
+        a->setEnabled(true);
+}
+
+void frmPrincipal::muestraVentana(const QString& clave)
+{
+    QWidget* v = m_ventanas.value(clave).data();
+    if (!v) {
+        const auto fabrica = m_fabricas.value(clave);
+        if (!fabrica)
+            return;
+        v = fabrica();
+        m_ventanas.insert(clave, v);
+    }
+    v->show();
+    v->raise();
+    v->activateWindow();
 }
 
 void frmPrincipal::confirmaSalida()

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -40,6 +41,11 @@ public:
     void Opciones_Menu(const QString& clave);
     void tlbPrincipal_ButtonMenuClick(const QString& clave);
 
+    // A window of another subsystem, made by the factory at its first opening and kept; registering it
+    // enables its entry (preval, revision, caterr, errores).
+    void registraVentana(const QString& clave, std::function<QWidget*()> crea);
+    QWidget* ventana(const QString& clave) const { return m_ventanas.value(clave); }
+
     // For tests: what ends the program once the user confirms.
     void ponTerminacion(std::function<void()> termina) { m_termina = std::move(termina); }
 
@@ -65,6 +71,7 @@ private:
     void construyeUi();
     void construyeBarra();
     void confirmaSalida();
+    void muestraVentana(const QString& clave);
     void actualizaReloj();
     void Form_Resize();
 
@@ -72,6 +79,9 @@ private:
     Avisos& m_avisos;
     std::function<void()> m_termina;
     bool m_terminando = false;
+    QHash<QString, std::function<QWidget*()>> m_fabricas;
+    // A window that unloads itself on close is made anew at its next opening.
+    QHash<QString, QPointer<QWidget>> m_ventanas;
     std::function<QDate()> m_hoy;
     frmParametros* m_parametros = nullptr;
     Controles ui;

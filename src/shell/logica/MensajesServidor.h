@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/comun/Error.h"
+
+#include <QString>
+
+// The wording of the failures of the actions that talk to the server.
+namespace MensajesServidor
+{
+QString usuarioNoAceptado();
+// With the hint at the telephone link (access type 0) or the network (any other value).
+QString sinConexion(int tipoAcceso);
+// "Error No. <n>", a line break, "Descripcion: <descripcion>".
+QString general(const Error& error);
+} // namespace MensajesServidor
