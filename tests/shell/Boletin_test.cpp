@@ -27,7 +27,7 @@ TEST(Boletin, componeLaFraseDeLaPrimeraLinea)
         {"18/12/2026|10:30|5|7", QStringLiteral("Información del 18/12/2026 a las 10:30 Horas - Catálogo nuevo"), 3,
          "el ultimo codigo sin | se pierde"},
         {"18/12/2026|10:30|5", QStringLiteral("Información del 18/12/2026 a las 10:30 Horas"), 2, "un solo codigo sin |"},
-        {"d\xeda|h| 5 |", QString::fromUtf8("Información del día a las h Horas - Catálogo nuevo"), 3,
+        {"d\xed" "a|h| 5 |", QString::fromUtf8("Información del día a las h Horas - Catálogo nuevo"), 3,
          "pagina de Windows y blancos en el codigo"},
     };
     for (const Caso& c : casos) {
