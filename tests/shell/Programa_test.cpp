@@ -5,6 +5,9 @@
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -95,4 +98,85 @@ TEST(frmParametros, elTipoDeAccesoMuestraSusCampos)
         EXPECT_FALSE(ui.txtParametros[i]->isEnabled()) << i;
     EXPECT_FALSE(ui.guardar->isVisible());
     EXPECT_FALSE(ui.cancelar->isVisible());
+}
+
+TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
+{
+    EntornoArranque entorno;
+    AvisosGrabados avisos;
+    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 1, 1)));
+    ASSERT_EQ(programa.arranca(), 0);
+    frmPrincipal& principal = *programa.principal();
+    int terminaciones = 0;
+    principal.ponTerminacion([&] { ++terminaciones; });
+    const auto& acciones = principal.controles().acciones;
+
+    for (const char* clave : {"preval", "revision", "actualiza", "parametros", "reportes", "salir", "caterr", "infoqor",
+                              "envqor", "errores"})
+        ASSERT_TRUE(acciones.contains(QString::fromLatin1(clave))) << clave;
+    EXPECT_EQ(acciones.value(QStringLiteral("preval"))->text(), QStringLiteral("Transferencia"));
+    EXPECT_EQ(acciones.value(QStringLiteral("envqor"))->text(), QStringLiteral("Envío QOR"));
+    EXPECT_EQ(acciones.value(QStringLiteral("salir"))->toolTip(), QStringLiteral("Finaliza la Ejecución del Sistema"));
+    EXPECT_TRUE(acciones.value(QStringLiteral("infoqor"))->isEnabled());
+
+    // The button part of a drop-down does nothing.
+    acciones.value(QStringLiteral("actualiza"))->trigger();
+    acciones.value(QStringLiteral("reportes"))->trigger();
+    EXPECT_TRUE(avisos.avisos().isEmpty());
+
+    acciones.value(QStringLiteral("parametros"))->trigger();
+    EXPECT_TRUE(principal.configuracion().isVisible());
+
+    avisos.responde(Avisos::Respuesta::No);
+    acciones.value(QStringLiteral("salir"))->trigger();
+    ASSERT_EQ(avisos.avisos().size(), 1);
+    EXPECT_EQ(avisos.avisos()[0].texto, QStringLiteral("¿Deseas Salir del Sistema?"));
+    EXPECT_TRUE(avisos.avisos()[0].esPregunta);
+    EXPECT_EQ(avisos.avisos()[0].titulo, QStringLiteral("VELTRANO"));
+    EXPECT_EQ(terminaciones, 0);
+
+    // The close box asks too; No keeps the window and every other window as they were.
+    avisos.responde(Avisos::Respuesta::No);
+    EXPECT_FALSE(principal.close());
+    EXPECT_TRUE(principal.isVisible());
+    EXPECT_TRUE(principal.configuracion().isVisible());
+    EXPECT_EQ(terminaciones, 0);
+
+    avisos.responde(Avisos::Respuesta::Si);
+    principal.close();
+    EXPECT_EQ(avisos.avisos().size(), 3);
+    EXPECT_EQ(terminaciones, 1);
+}
+
+TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
+{
+    EntornoArranque entorno;
+    AvisosGrabados avisos;
+    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 1, 1)));
+    ASSERT_EQ(programa.arranca(), 0);
+    frmPrincipal& principal = *programa.principal();
+    QAction* preval = principal.controles().acciones.value(QStringLiteral("preval"));
+    EXPECT_FALSE(preval->isEnabled());
+    int creadas = 0;
+    principal.registraVentana(QStringLiteral("preval"), [&] {
+        ++creadas;
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        return w;
+    });
+    EXPECT_TRUE(preval->isEnabled());
+    preval->trigger();
+    QWidget* primera = principal.ventana(QStringLiteral("preval"));
+    ASSERT_TRUE(primera);
+    EXPECT_TRUE(primera->isVisible());
+    primera->hide();
+    preval->trigger();
+    EXPECT_EQ(creadas, 1);
+    EXPECT_EQ(principal.ventana(QStringLiteral("preval")), primera);
+    // Unloaded by its close box: the next opening makes it anew.
+    primera->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal.ventana(QStringLiteral("preval")), nullptr);
+    preval->trigger();
+    EXPECT_EQ(creadas, 2);
 }

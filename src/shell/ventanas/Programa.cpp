@@ -1,5 +1,6 @@
 #include "shell/ventanas/Programa.h"
 
+#include "platform/ftp/ClienteFtpCurl.h"
 #include "shell/ventanas/frmPrincipal.h"
 
 #include <utility>
@@ -9,13 +10,16 @@ Programa::Programa(Avisos& avisos, Opciones opciones) : m_avisos(avisos), m_opci
     Ajustes ajustes(m_opciones.carpetaAjustes, m_opciones.usaLlavero);
     MapaRutas rutas(ajustes.raizC(), m_opciones.carpetaPrograma);
     m_estado = std::make_unique<EstadoCompartido>(std::move(ajustes), std::move(rutas));
+    if (!m_opciones.fabricaFtp)
+        m_opciones.fabricaFtp = [](const Ajustes& a) { return std::make_unique<ClienteFtpCurl>(a); };
 }
 
 Programa::~Programa() = default;
 
 int Programa::arranca()
 {
-    m_principal = std::make_unique<frmPrincipal>(*m_estado, m_avisos, m_opciones.hoy);
+    m_principal = std::make_unique<frmPrincipal>(*m_estado, m_avisos, m_opciones.hoy,
+                                                  m_opciones.fabricaFtp(m_estado->ajustes));
     if (Fallo f = m_principal->Form_Load()) {
         m_principal.reset();
         m_avisos.error(QStringLiteral("Error No. %1\n%2").arg(f->numero).arg(f->descripcion));

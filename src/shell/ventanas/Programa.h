@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/avisos/Avisos.h"
+#include "platform/ftp/ClienteFtp.h"
 #include "shell/logica/EstadoCompartido.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@ public:
         QString carpetaAjustes;
         bool usaLlavero = true;
         std::function<QDate()> hoy = [] { return QDate::currentDate(); };
+        // The FTP controls of the windows; by default over libcurl on the standard port.
+        std::function<std::unique_ptr<ClienteFtp>(const Ajustes&)> fabricaFtp;
     };
 
     Programa(Avisos& avisos, Opciones opciones);
@@ -31,6 +34,8 @@ public:
     int arranca();
 
     EstadoCompartido& estado() { return *m_estado; }
+    // A new FTP control for a window that talks to the server.
+    std::unique_ptr<ClienteFtp> nuevoClienteFtp() const { return m_opciones.fabricaFtp(m_estado->ajustes); }
     frmPrincipal* principal() { return m_principal.get(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/avisos/Avisos.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "shell/logica/Arranque.h"
+#include "shell/logica/ServiciosQuembral.h"
 #include "shell/ventanas/Imagenes.h"
 #include "shell/ventanas/frmParametros.h"
 
@@ -19,9 +20,10 @@
 
 #include <utility>
 
-frmPrincipal::frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy, QWidget* padre)
-    : QMainWindow(padre), m_estado(estado), m_avisos(avisos), m_termina([] { QCoreApplication::exit(0); }),
-      m_hoy(std::move(hoy))
+frmPrincipal::frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy,
+                           std::unique_ptr<ClienteFtp> eftpPrincipal, QWidget* padre)
+    : QMainWindow(padre), m_estado(estado), m_avisos(avisos), m_eftpPrincipal(std::move(eftpPrincipal)),
+      m_termina([] { QCoreApplication::exit(0); }), m_hoy(std::move(hoy))
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     construyeUi();
@@ -196,6 +198,25 @@ void frmPrincipal::tlbPrincipal_ButtonMenuClick(const QString& clave)
 {
     if (clave == QLatin1String("caterr") || clave == QLatin1String("errores"))
         muestraVentana(clave);
+    else if (clave == QLatin1String("infoqor"))
+        Actualiza_Boletin(true);
+    else if (clave == QLatin1String("envqor"))
+        Envia_Password();
+}
+
+void frmPrincipal::Actualiza_Boletin(bool boton)
+{
+    ServiciosQuembral::Actualiza_Boletin(boton, *m_eftpPrincipal, m_estado, m_avisos,
+                                         [this](const QString& caption, bool play) {
+                                             TextoBoletin = caption;
+                                             ui.nwstBoletines->setCaption(caption);
+                                             ui.nwstBoletines->setPlay(play);
+                                         });
+}
+
+void frmPrincipal::Envia_Password()
+{
+    ServiciosQuembral::Envia_Password(*m_eftpPrincipal, m_estado, m_avisos);
 }
 
 void frmPrincipal::registraVentana(const QString& clave, std::function<QWidget*()> crea)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/comun/Error.h"
+#include "platform/ftp/ClienteFtp.h"
 #include "shell/logica/EstadoCompartido.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class Avisos;
 class QAction;
@@ -29,13 +31,18 @@ public:
     // One picture is 6500 by 4800 twips; 15 twips to a pixel at 96 dpi.
     static constexpr int TWIPS_POR_PIXEL = 15;
 
-    frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy, QWidget* padre = nullptr);
+    frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy,
+                 std::unique_ptr<ClienteFtp> eftpPrincipal, QWidget* padre = nullptr);
     ~frmPrincipal() override;
 
     // The start-up sequence; on failure the program is to end with the error's message.
     Fallo Form_Load();
 
     frmParametros& configuracion() { return *m_parametros; }
+
+    // Refreshes the news line; boton false keeps refused logins and missing connections quiet.
+    void Actualiza_Boletin(bool boton);
+    ClienteFtp& eftpPrincipal() { return *m_eftpPrincipal; }
 
     // The toolbar keys and the drop-down entries.
     void Opciones_Menu(const QString& clave);
@@ -72,11 +79,13 @@ private:
     void construyeBarra();
     void confirmaSalida();
     void muestraVentana(const QString& clave);
+    void Envia_Password();
     void actualizaReloj();
     void Form_Resize();
 
     EstadoCompartido& m_estado;
     Avisos& m_avisos;
+    std::unique_ptr<ClienteFtp> m_eftpPrincipal;
     std::function<void()> m_termina;
     bool m_terminando = false;
     QHash<QString, std::function<QWidget*()>> m_fabricas;

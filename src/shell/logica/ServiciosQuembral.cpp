@@ -1,0 +1,138 @@
+#include "shell/logica/ServiciosQuembral.h"
+
+#include "platform/texto/CodigoWindows.h"
+#include "platform/texto/LectorTexto.h"
+#include "shell/logica/Ayudas.h"
+#include "shell/logica/Boletin.h"
+#include "shell/logica/MensajesServidor.h"
+#include "shell/logica/SesionFtp.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace
+{
+const QString CARPETA_C = QStringLiteral("C:");
+const QString ARCHIVO_BOLETIN = QStringLiteral("InfoQOR.txt");
+
+int tipoAcceso(const EstadoCompartido& estado)
+{
+    return estado.rsParametros.valor(u"tipo_acceso").toInt();
+}
+
+bool esAccesoNegado(int numero)
+{
+    return numero == NumeroFtp::ACCESO_NEGADO || numero == 1014 || numero == 1015;
+}
+} // namespace
+
+void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCompartido& estado, Avisos& avisos,
+                                          const PonBoletin& ponBoletin)
+{
+    const QString local = estado.rutas.archivo(CARPETA_C, ARCHIVO_BOLETIN);
+    bool conectado = false;
+    const auto refresca = [&]() -> Fallo {
+        if (Fallo f = Conecta_Servidor(ftp, true, estado))
+            return f;
+        conectado = true;
+        // An old copy must never show as today's news.
+        if (QFile::exists(local)) {
+            if (Fallo f = Borra_Archivo(local))
+                return f;
+            QCoreApplication::processEvents();
+        }
+        if (Fallo f = Recibe_Archivo(ftp, CARPETA_C, estado.Dir_update, ARCHIVO_BOLETIN, estado))
+            return f;
+        LectorTexto lector;
+        if (!lector.abre(local)) {
+            ponBoletin(QString(), false);
+            return std::nullopt;
+        }
+        const auto texto = Boletin::compone(lector.siguienteLinea().value_or(QByteArray()), estado.Conexion);
+        if (!texto)
+            return texto.error();
+        if (Fallo f = Borra_Archivo(local))
+            return f;
+        QCoreApplication::processEvents();
+        if (texto->muestra())
+            ponBoletin(texto->texto, true);
+        else
+            ponBoletin(QString(), false);
+        return std::nullopt;
+    };
+
+    const Fallo fallo = refresca();
+    if (fallo) {
+        // The news refresh takes 1014 for a missing connection.
+        const int n = fallo->numero;
+        const bool sinConexion = n == 1014 || n == NumeroFtp::SIN_CONEXION;
+        if (n == NumeroFtp::NO_EXISTE) {
+            ponBoletin(QString(), false);
+        } else if (sinConexion) {
+            if (boton)
+                avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
+        } else if (esAccesoNegado(n)) {
+            if (boton)
+                avisos.error(MensajesServidor::usuarioNoAceptado());
+        } else {
+            avisos.error(MensajesServidor::general(*fallo));
+        }
+        Borra_Archivo(local);
+    }
+    // Only a session this refresh opened is closed: the control may be serving another action.
+    if (conectado)
+        Desconecta_Servidor(ftp);
+}
+
+QString ServiciosQuembral::nombreArchivoPassword(qint16 patente)
+{
+    return QStringLiteral("PASS%1.TXT").arg(patente, 4, 10, QLatin1Char('0'));
+}
+
+QByteArray ServiciosQuembral::contenidoArchivoPassword(qint16 patente, const QString& password)
+{
+    return CodigoWindows::codifica(QStringLiteral("Password de la patente %1:  %2")
+                                       .arg(patente, 4, 10, QLatin1Char('0'))
+                                       .arg(password))
+        + "\r\n";
+}
+
+void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado, Avisos& avisos)
+{
+    const QString nombre = nombreArchivoPassword(estado.NumPatente);
+    const QString local = estado.rutas.archivo(CARPETA_C, nombre);
+    bool conectado = false;
+    const auto envia = [&]() -> Fallo {
+        QSaveFile archivo(local);
+        if (!archivo.open(QIODevice::WriteOnly)) {
+            return Error{NumeroError::PERMISO_DENEGADO,
+                         QStringLiteral("No se pudo escribir el archivo %1: %2").arg(nombre, archivo.errorString())};
+        }
+        archivo.write(contenidoArchivoPassword(estado.NumPatente, estado.PassBanActual));
+        if (!archivo.commit())
+            return Error{NumeroError::PERMISO_DENEGADO,
+                         QStringLiteral("No se pudo escribir el archivo %1: %2").arg(nombre, archivo.errorString())};
+        if (Fallo f = Conecta_Servidor(ftp, true, estado))
+            return f;
+        conectado = true;
+        return Envia_Archivo(ftp, CARPETA_C, estado.Dir_update, nombre, estado);
+    };
+
+    const Fallo fallo = envia();
+    // The password never stays on disk in the clear.
+    Borra_Archivo(local);
+    if (!fallo) {
+        avisos.informa(QStringLiteral("Envio satisfactorio"));
+    } else if (esAccesoNegado(fallo->numero)) {
+        avisos.error(MensajesServidor::usuarioNoAceptado());
+    } else if (fallo->numero == NumeroFtp::SIN_CONEXION) {
+        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
+    } else {
+        Error e = *fallo;
+        e.descripcion = QStringLiteral("El password no fue enviado. %1").arg(e.descripcion);
+        avisos.error(MensajesServidor::general(e));
+    }
+    if (conectado)
+        Desconecta_Servidor(ftp);
+}
