@@ -1,7 +1,9 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
+#include "ayudas/ClienteFtpFalso.h"
 #include "ayudas/ServidorFtp.h"
 #include "platform/ftp/ClienteFtpCurl.h"
+#include "shell/logica/MensajesServidor.h"
 #include "shell/logica/ServiciosQuembral.h"
 
 #include <QFile>
@@ -50,9 +52,10 @@ public:
         m_ftp->ponPuerto(ServidorFtp::puertoSinServidor());
     }
 
-    void refresca(bool boton)
+    void refresca(bool boton) { refresca(boton, *m_ftp); }
+    void refresca(bool boton, ClienteFtp& ftp)
     {
-        ServiciosQuembral::Actualiza_Boletin(boton, *m_ftp, *m_estado, m_avisos, [this](const QString& c, bool p) {
+        ServiciosQuembral::Actualiza_Boletin(boton, ftp, *m_estado, m_avisos, [this](const QString& c, bool p) {
             m_caption = c;
             m_play = p;
         });
@@ -182,4 +185,28 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
     EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral(
                                      "No hay conexión al servidor de QUEMBRAL\n\nRevisa tu Conexión de Red o tu "
                                      "Contraseña de Acceso")});
+}
+
+TEST_F(ServiciosQuembralTest, unaAccionIniciadaMientrasOtraEsperaSeRechazaYLaPrimeraTermina)
+{
+    ClienteFtpFalso falso;
+    falso.ponArchivoRemoto(QStringLiteral("/update"), QStringLiteral("InfoQOR.txt"), "18/12/2026|10:30|5|\r\n");
+    bool anidada = false;
+    falso.ponDurante([&](const ClienteFtpFalso::Llamada& llamada) {
+        if (llamada.operacion != QLatin1String("recibe") || anidada)
+            return;
+        anidada = true;
+        // A click while the refresh waits: a second refresh, and the password send.
+        refresca(true, falso);
+        ServiciosQuembral::Envia_Password(falso, *m_estado, m_avisos);
+    });
+    ServiciosQuembral::Actualiza_Boletin(true, falso, *m_estado, m_avisos, [this](const QString& c, bool p) {
+        m_caption = c;
+        m_play = p;
+    });
+    EXPECT_EQ(m_avisos.textos(), QStringList(2, MensajesServidor::controlOcupado()));
+    EXPECT_EQ(m_caption, QStringLiteral("Información del 18/12/2026 a las 10:30 Horas - Catálogo nuevo"));
+    EXPECT_EQ(falso.operaciones(), (QStringList{QStringLiteral("conecta"), QStringLiteral("recibe"),
+                                                QStringLiteral("desconecta")}));
+    EXPECT_FALSE(falso.reservado());
 }

@@ -35,4 +35,37 @@ public:
 
     // An operation is running (its caller is waiting, and events run meanwhile).
     virtual bool ocupado() const = 0;
+
+    // An action holds its control from its connect to its disconnect (ReservaControl).
+    bool reservado() const { return m_reservado; }
+
+private:
+    friend class ReservaControl;
+    bool m_reservado = false;
+};
+
+// Holds a control for one action, from its connect to its disconnect, so that an action started from an
+// event meanwhile (a tick, a click) cannot replace its session. Released when it goes.
+class ReservaControl final
+{
+public:
+    explicit ReservaControl(ClienteFtp& control) : m_control(control), m_conseguida(!control.m_reservado)
+    {
+        if (m_conseguida)
+            m_control.m_reservado = true;
+    }
+    ~ReservaControl()
+    {
+        if (m_conseguida)
+            m_control.m_reservado = false;
+    }
+    ReservaControl(const ReservaControl&) = delete;
+    ReservaControl& operator=(const ReservaControl&) = delete;
+
+    // False when another action holds the control: this one must not touch it.
+    bool conseguida() const { return m_conseguida; }
+
+private:
+    ClienteFtp& m_control;
+    bool m_conseguida;
 };

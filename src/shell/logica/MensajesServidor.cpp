@@ -15,3 +15,8 @@ QString MensajesServidor::general(const Error& error)
 {
     return QStringLiteral("Error No. %1\nDescripcion: %2").arg(error.numero).arg(error.descripcion);
 }
+
+QString MensajesServidor::controlOcupado()
+{
+    return QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL; inténtalo de nuevo cuando termine.");
+}

@@ -12,4 +12,6 @@ QString usuarioNoAceptado();
 QString sinConexion(int tipoAcceso);
 // "Error No. <n>", a line break, "Descripcion: <descripcion>".
 QString general(const Error& error);
+// Another action is using the same connection to the server.
+QString controlOcupado();
 } // namespace MensajesServidor

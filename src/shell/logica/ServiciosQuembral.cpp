@@ -30,6 +30,13 @@ bool esAccesoNegado(int numero)
 void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCompartido& estado, Avisos& avisos,
                                           const PonBoletin& ponBoletin)
 {
+    const ReservaControl reserva(ftp);
+    if (!reserva.conseguida()) {
+        // The send run goes on without the news; the user hears that the control is busy.
+        if (boton)
+            avisos.advierte(MensajesServidor::controlOcupado());
+        return;
+    }
     const QString local = estado.rutas.archivo(CARPETA_C, ARCHIVO_BOLETIN);
     bool conectado = false;
     const auto refresca = [&]() -> Fallo {
@@ -100,6 +107,11 @@ QByteArray ServiciosQuembral::contenidoArchivoPassword(qint16 patente, const QSt
 
 void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado, Avisos& avisos)
 {
+    const ReservaControl reserva(ftp);
+    if (!reserva.conseguida()) {
+        avisos.advierte(MensajesServidor::controlOcupado());
+        return;
+    }
     const QString nombre = nombreArchivoPassword(estado.NumPatente);
     const QString local = estado.rutas.archivo(CARPETA_C, nombre);
     bool conectado = false;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -133,9 +134,11 @@ void frmPrincipal::construyeBarra()
         ui.acciones.insert(clave, a);
         return a;
     };
-    const auto boton = [&](const QString& clave, const QString& texto, const QString& ayuda, QMenu* menu = nullptr) {
+    const auto boton = [&](const QString& clave, const QString& texto, const QString& ayuda, QStyle::StandardPixmap icono,
+                           QMenu* menu = nullptr) {
         ui.tlbPrincipal->addSeparator();
         QAction* a = accion(ui.tlbPrincipal, clave, texto, ayuda);
+        a->setIcon(style()->standardIcon(icono));
         connect(a, &QAction::triggered, this, [this, clave] { Opciones_Menu(clave); });
         if (menu) {
             a->setMenu(menu);
@@ -161,19 +164,21 @@ void frmPrincipal::construyeBarra()
     auto* menuReportes = new QMenu(this);
     entrada(menuReportes, QStringLiteral("errores"), QStringLiteral("Catálogos de Errores"));
 
-    boton(QStringLiteral("preval"), QStringLiteral("Transferencia"), QStringLiteral("Envío / Recepción de Archivos"));
+    boton(QStringLiteral("preval"), QStringLiteral("Transferencia"), QStringLiteral("Envío / Recepción de Archivos"),
+          QStyle::SP_DriveNetIcon);
     boton(QStringLiteral("revision"), QStringLiteral("Revisión"),
-          QStringLiteral("Accesa a la Revisión de Archivos de Respuesta"));
+          QStringLiteral("Accesa a la Revisión de Archivos de Respuesta"), QStyle::SP_FileDialogContentsView);
     boton(QStringLiteral("actualiza"), QStringLiteral("Actualización"), QStringLiteral("Actualización de Información"),
-          menuActualiza);
+          QStyle::SP_BrowserReload, menuActualiza);
     boton(QStringLiteral("parametros"), QStringLiteral("Configuración"),
-          QStringLiteral("Accesa a la Configuración del Sistema"));
+          QStringLiteral("Accesa a la Configuración del Sistema"), QStyle::SP_FileDialogDetailedView);
     boton(QStringLiteral("reportes"), QStringLiteral("Reportes"), QStringLiteral("Genera los reportes de operación"),
-          menuReportes);
+          QStyle::SP_FileDialogListView, menuReportes);
     auto* espacio = new QWidget(ui.tlbPrincipal);
     espacio->setFixedWidth(24);
     ui.tlbPrincipal->addWidget(espacio);
-    boton(QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Finaliza la Ejecución del Sistema"));
+    boton(QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Finaliza la Ejecución del Sistema"),
+          QStyle::SP_DialogCloseButton);
     ui.tlbPrincipal->addSeparator();
 
     // Windows that do not exist yet.
