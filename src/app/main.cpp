@@ -11,8 +11,15 @@ namespace
 {
 // "--ajusta NOMBRE=VALOR" and "--clave-actualizacion" (password from standard input) set the settings
 // without a window; the status, or -1 when the arguments ask for nothing of the kind.
-int configuraDesdeLinea(const QStringList& argumentos)
+int configuraDesdeLinea(int argc, char** argv)
 {
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos.append(QString::fromLocal8Bit(argv[i]));
+    if (argumentos.size() < 2 || !argumentos[1].startsWith(QLatin1String("--")))
+        return -1;
+    // No window and no display are needed to change a setting.
+    QCoreApplication aplicacion(argc, argv);
     Ajustes ajustes;
     QTextStream error(stderr);
     if (argumentos.size() >= 3 && argumentos[1] == QLatin1String("--ajusta")) {
@@ -31,18 +38,19 @@ int configuraDesdeLinea(const QStringList& argumentos)
         error << "No se pudo guardar la contraseña de la cuenta de actualización.\n";
         return 2;
     }
-    return -1;
+    error << "Opción desconocida: " << argumentos[1] << "\n";
+    return 2;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zuvuzo"));
-    const int configurado = configuraDesdeLinea(QApplication::arguments());
+    const int configurado = configuraDesdeLinea(argc, argv);
     if (configurado >= 0)
         return configurado;
 
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zuvuzo"));
     AvisosQt avisos;
     Programa::Opciones opciones;
     opciones.carpetaPrograma = QApplication::applicationDirPath();
