@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// Columns and "|" fields of one line of an answer or sent file, taken on the line's bytes. Columns
+// count from 1; a field that lies past the end of a short line holds what the line has there.
+namespace Campos
+{
+// The cuantos characters from column desde (Mid): fewer, or none, where the line is shorter.
+QByteArrayView columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos);
+
+// From column desde to the end of the line.
+QByteArrayView desde(QByteArrayView linea, qsizetype desde);
+
+// The character in that column, '\0' past the end.
+char caracter(QByteArrayView linea, qsizetype columna);
+
+// The fields of a "|"-separated record: field n is the text before the n-th "|" (after the
+// (n-1)-th), the tail what follows the last "|" (the whole line when it has none).
+class CamposBarra final
+{
+public:
+    explicit CamposBarra(QByteArrayView linea);
+
+    // How many "|" the line holds: the number of closed fields.
+    qsizetype cerrados() const { return m_campos.size(); }
+    bool cerrado(qsizetype n) const { return n >= 1 && n <= m_campos.size(); }
+    // Field n when a "|" closes it, empty otherwise.
+    QByteArrayView campo(qsizetype n) const { return cerrado(n) ? m_campos[n - 1] : QByteArrayView(); }
+    // Field n, or the tail when field n is the one that no "|" closes.
+    QByteArrayView campoOCola(qsizetype n) const;
+    QByteArrayView cola() const { return m_cola; }
+
+private:
+    QList<QByteArrayView> m_campos;
+    QByteArrayView m_cola;
+};
+
+// The 0-based position of the n-th "|" (n from 1) in the text, -1 when it has fewer.
+qsizetype posicionBarra(QByteArrayView texto, qsizetype n);
+
+// The bytes as text, in the Windows code page.
+QString texto(QByteArrayView bytes);
+
+// Appends the bytes as text, in the Windows code page.
+void agrega(QString& destino, QByteArrayView bytes);
+} // namespace Campos

@@ -1,0 +1,94 @@
+#include "ayudas/BdPrueba.h"
+#include "responses/logica/Catalogo.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const char* const CATALOGO = R"(
+insert into tipo_errores (num_error, tipo_error) values (3, 'CATALOGO'), (5, 'FORMATO');
+insert into erroresm (numero, reg, campo, tipo_error, num_error, descripcion, solucion) values
+    (1, 999, 9, 3, 1, 'SEÑUELO DE OTRO REGISTRO', null),
+    (2, 501, 2, 3, 1, 'PEDIMENTO AJENO', 'Revise la patente'),
+    (3, 0, 0, 5, 7, 'PRIMERA DE DOS', null),
+    (4, 0, 0, 5, 7, 'SEGUNDA DE DOS', null),
+    (5, 0, 0, 8, 1, 'TIPO SIN NOMBRE', null);
+insert into erroresb (num_error, descripcion, solucion) values (7, 'FIRMA VENCIDA', null);
+insert into erroress (numero, tipo, codigo, descripcion) values (1, 1, 15, 'SIN CERTIFICADO');
+insert into erroresa (num_error, descripcion) values (3, 'BUQUE NO REGISTRADO');
+insert into erroresc (tipo_error, num_error, descripcion) values (2, 7, 'CURP NO VALIDA');
+insert into erroresd (reg, campo, tipo_error, consecutivo, descripcion) values
+    (5, 0, 'a', '1', 'CUALQUIER CAMPO'), (5, 4, 'B', '01', 'CON CERO NUNCA SE ENCUENTRA');
+)";
+
+class CatalogoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bd.abre(BdPrueba::creaBase(dir.path(), {QString::fromUtf8(CATALOGO)})));
+    }
+
+    static QString descripcion(const BusquedaCatalogo& b)
+    {
+        EXPECT_TRUE(b.ok());
+        return b && *b ? (*b)->descripcion : QStringLiteral("(ninguna)");
+    }
+
+    QTemporaryDir dir;
+    BaseDatos bd{QStringLiteral("prueba_catalogo_respuestas")};
+};
+} // namespace
+
+TEST_F(CatalogoTest, validacionConYSinRegistroYCampo)
+{
+    using Catalogo::RegistroCampo;
+    EXPECT_EQ(descripcion(Catalogo::buscaValidacion(bd, 3, 1, std::nullopt)), QString::fromUtf16(u"SEÑUELO DE OTRO REGISTRO"));
+    const auto larga = Catalogo::buscaValidacion(bd, 3, 1, RegistroCampo{501, 2});
+    EXPECT_EQ(descripcion(larga), QStringLiteral("PEDIMENTO AJENO"));
+    EXPECT_EQ((*larga)->Nombre_te, QStringLiteral("CATALOGO"));
+    EXPECT_EQ((*larga)->solucion, QStringLiteral("Revise la patente"));
+    EXPECT_EQ(descripcion(Catalogo::buscaValidacion(bd, 3, 1, RegistroCampo{501, 3})), QStringLiteral("(ninguna)"));
+    // The first row in the database's order, and a null solucion as empty text.
+    const auto primera = Catalogo::buscaValidacion(bd, 5, 7, std::nullopt);
+    EXPECT_EQ(descripcion(primera), QStringLiteral("PRIMERA DE DOS"));
+    EXPECT_EQ((*primera)->solucion, QString());
+    // An error type that tipo_errores does not name is never found.
+    EXPECT_EQ(descripcion(Catalogo::buscaValidacion(bd, 8, 1, std::nullopt)), QStringLiteral("(ninguna)"));
+}
+
+TEST_F(CatalogoTest, lasDemasTablas)
+{
+    EXPECT_EQ(descripcion(Catalogo::buscaPago(bd, 7)), QStringLiteral("FIRMA VENCIDA"));
+    EXPECT_EQ(descripcion(Catalogo::buscaSagarpa(bd, 1, 15)), QStringLiteral("SIN CERTIFICADO"));
+    EXPECT_EQ(descripcion(Catalogo::buscaSagarpa(bd, 15, 1)), QStringLiteral("(ninguna)"));
+    EXPECT_EQ(descripcion(Catalogo::buscaMuellajes(bd, 3)), QStringLiteral("BUQUE NO REGISTRADO"));
+    const auto encargo = Catalogo::buscaEncargo(bd, 7);
+    EXPECT_EQ(descripcion(encargo), QStringLiteral("CURP NO VALIDA"));
+    EXPECT_EQ((*encargo)->tipo_error, 2);
+    // campo 0 holds for any field; text keys compare as the database compares text.
+    EXPECT_EQ(descripcion(Catalogo::buscaCartasCupo(bd, QStringLiteral("A"), QStringLiteral("1"), 9)),
+              QStringLiteral("CUALQUIER CAMPO"));
+    EXPECT_EQ(descripcion(Catalogo::buscaCartasCupo(bd, QStringLiteral("B"), QStringLiteral("1"), 4)),
+              QStringLiteral("(ninguna)"));
+}
+
+TEST_F(CatalogoTest, unaClaveNoCambiaLaConsulta)
+{
+    // A key that looks like SQL is only a value.
+    EXPECT_EQ(descripcion(Catalogo::buscaCartasCupo(bd, QStringLiteral("a' or '1'='1"), QStringLiteral("1"), 0)),
+              QStringLiteral("(ninguna)"));
+    BaseDatos vacia(QStringLiteral("prueba_catalogo_sin_tablas"));
+    QTemporaryDir otro;
+    BdPrueba::ejecutaSql(otro.filePath(QStringLiteral("v.db")), QStringLiteral("create table x (a)"));
+    ASSERT_FALSE(vacia.abre(otro.filePath(QStringLiteral("v.db"))));
+    EXPECT_FALSE(Catalogo::buscaPago(vacia, 7).ok());
+}
+
+TEST(Catalogo, primeraComoEstaYElRestoEnMinusculas)
+{
+    EXPECT_EQ(Catalogo::primeraComoEsta(QString::fromUtf16(u"ÉL NÚMERO NO EXISTE")), QString::fromUtf16(u"Él número no existe"));
+    EXPECT_EQ(Catalogo::primeraComoEsta(QString()), QString());
+}

@@ -1,0 +1,286 @@
+#include "EntornoRespuestas.h"
+#include "platform/texto/LectorTexto.h"
+#include "responses/logica/CargaRevision.h"
+#include "responses/logica/EnvioValidacion.h"
+#include "responses/logica/RespuestaValidacion.h"
+#include "responses/logica/TipoRespuesta.h"
+#include "responses/logica/Validacion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+const int VALIDACION = static_cast<int>(TipoRespuesta::Validacion);
+
+FilaResultado fila(const char* resultado, const char* operacion, const QString& desglose, QStringList datos = {})
+{
+    FilaResultado f;
+    f.resultado = QString::fromLatin1(resultado);
+    f.operacion = QString::fromLatin1(operacion);
+    f.desglose = desglose;
+    for (qsizetype i = 0; i < datos.size(); ++i)
+        f.dato[i] = datos[i];
+    return f;
+}
+
+QString u(const char16_t* texto)
+{
+    return QString::fromUtf16(texto);
+}
+
+// The rows of tests/responses/datos/m1234001.err, in file order.
+QList<FilaResultado> filasEsperadas(const QString& partidaSegundoPedimento, const QString& partidaAdvertencia)
+{
+    const QString partida = partidaSegundoPedimento.isEmpty() ? QString() : QStringLiteral(" - Partida:") + partidaSegundoPedimento;
+    return {
+        fila("", "", u(u"Validación del archivo M1234001.045 – resultado")),
+        fila("", "", QString()),
+        fila("ERROR", "1000001", u(u"Tipo:3 - Registro:501 - Campo:02 - Número:01 - Línea:0002"),
+             {"501", "0002", "3", "02", "01"}),
+        fila("ERROR", "1000002", u(u"Tipo:5 - Registro:551 - Campo:04 - Número:07 - Línea:00003") + partida,
+             {"551", "00003", "5", "04", "07", partidaSegundoPedimento}),
+        // A warning's summary has no partida, though Dato5 holds it.
+        fila("ADVERTENCIA", "1000001", u(u"Tipo:6 - Registro:551 - Campo:04 - Número:05 - Línea:0004"),
+             {"551", "0004", "6", "04", "05", partidaAdvertencia}),
+        fila("FIRMA", "1000001", QStringLiteral("12345678")),
+        fila("ERROR", "1000002", u(u"Tipo: - Registro:551 - Campo: - Número: - Línea:"), {"551"}),
+        fila("ERROR", "1000002", u(u"Tipo:4 - Registro:501 - Campo:03 - Número:01 - Línea:0002"),
+             {"501", "0002", "4", "03", "01"}),
+        fila("ERROR", "1000002", u(u"Tipo:1 - Registro:501 - Campo:04 - Número:02 - Línea:0002"),
+             {"501", "0002", "1", "04", "02"}),
+    };
+}
+
+void comparaFilas(const QList<FilaResultado>& obtenidas, const QList<FilaResultado>& esperadas)
+{
+    ASSERT_EQ(obtenidas.size(), esperadas.size());
+    for (qsizetype i = 0; i < esperadas.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int c = 0; c < FilaResultado::COLUMNAS; ++c)
+            EXPECT_EQ(obtenidas[i].columna(c), esperadas[i].columna(c)) << "columna " << c;
+    }
+}
+
+class ValidacionTest : public ::testing::Test
+{
+protected:
+    CargaRevision carga(const QString& archivo = QStringLiteral("m1234001.err"))
+    {
+        return Carga_Revision(archivo, e.parametros, e.rutas, VALIDACION);
+    }
+
+    EntornoRespuestas e{QStringLiteral("prueba_validacion")};
+};
+} // namespace
+
+TEST(RespuestaValidacion, disposicionPorLargoDeLinea)
+{
+    using Clase = RespuestaValidacion::Clase;
+    struct Caso
+    {
+        QByteArray linea;
+        Clase clase;
+        bool conLinea;
+        QByteArray linea_, tipo, campo, numero;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {"E1000001501000230201", Clase::Error, true, "0002", "3", "02", "01", "20 caracteres: linea de cuatro"},
+        {"E10000015019999950407", Clase::Error, true, "99999", "5", "04", "07", "21 caracteres: linea de cinco"},
+        {"A10000015010002302019", Clase::Advertencia, true, "00023", "0", "20", "19", "22: los campos se corren"},
+        {"E100000150100023", Clase::Error, true, "0002", "3", "", "", "linea corta: campos vacios"},
+        {"E1000001501ABCD30201", Clase::Error, false, "", "", "", "", "sin linea numerica"},
+        {"F100000112345678", Clase::Firma, false, "", "", "", "", "firma"},
+        {"Z1000001501000230201", Clase::Otra, false, "", "", "", "", "otra letra"},
+        {"e1000001501000230201", Clase::Otra, false, "", "", "", "", "minuscula: otra"},
+        {"E", Clase::TextoLibre, false, "", "", "", "", "un caracter"},
+        {"", Clase::TextoLibre, false, "", "", "", "", "vacia"},
+        {"EX000001501000230201", Clase::TextoLibre, false, "", "", "", "", "segundo caracter no es digito"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const RespuestaValidacion r = RespuestaValidacion::lee(c.linea);
+        EXPECT_EQ(r.clase, c.clase);
+        EXPECT_EQ(r.conLinea, c.conLinea);
+        EXPECT_EQ(r.linea.toByteArray(), c.linea_);
+        EXPECT_EQ(r.tipo.toByteArray(), c.tipo);
+        EXPECT_EQ(r.campo.toByteArray(), c.campo);
+        EXPECT_EQ(r.numero.toByteArray(), c.numero);
+    }
+    const RespuestaValidacion firma = RespuestaValidacion::lee("F100000112345678");
+    EXPECT_EQ(firma.pedimento.toByteArray(), "1000001");
+    EXPECT_EQ(firma.firma.toByteArray(), "12345678");
+}
+
+TEST_F(ValidacionTest, filasDeUnaRespuestaCompleta)
+{
+    e.copia(QStringLiteral("m1234001.err"), e.valRec());
+    e.copia(QStringLiteral("M1234001.045"), e.valEnv());
+    const CargaRevision c = carga();
+    EXPECT_FALSE(c.fallo) << c.mensaje().toStdString();
+    EXPECT_TRUE(c.mensaje().isEmpty());
+    // The partida of the second pedimento's third record, not of the file's third line ("001").
+    comparaFilas(c.filas, filasEsperadas(QStringLiteral("007"), QStringLiteral("002")));
+}
+
+TEST_F(ValidacionTest, detalleNumeradoConMarcas)
+{
+    e.copia(QStringLiteral("m1234001.err"), e.valRec());
+    e.copia(QStringLiteral("M1234001.045"), e.valEnv());
+    const DocumentoDetalle d = carga().detalle;
+    const QList<QByteArray> lineas = separaLineas(leeDato(QStringLiteral("M1234001.045")));
+    QString texto;
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        texto += (i ? QStringLiteral("\n\n") : QString()) + QStringLiteral("%1 -> ").arg(i + 1, 4, 10, QLatin1Char('0')) +
+                 QString::fromLatin1(lineas[i]);
+    EXPECT_EQ(d.texto, texto);
+    EXPECT_EQ(d.base, (FormatoTexto{Colores::NEGRO, false}));
+
+    const auto inicio = [&](int numero) { return texto.indexOf(QStringLiteral("%1 -> ").arg(numero, 4, 10, QLatin1Char('0'))); };
+    const auto tramo = [](qsizetype desde, qsizetype largo, Color color) { return Tramo{desde, largo, FormatoTexto{color, true}}; };
+    const auto azul = [&](int numero) { return tramo(inicio(numero) + 8, lineas[numero - 1].size(), Colores::AZUL); };
+    // The field in error, its separators included, "|" counted from the record's text.
+    const auto rojo = [&](int numero, const char* campo) {
+        return tramo(inicio(numero) + 8 + lineas[numero - 1].indexOf(campo), qstrlen(campo), Colores::ROJO);
+    };
+    QList<Tramo> esperados;
+    for (int n = 1; n <= lineas.size(); ++n) {
+        esperados.append(tramo(inicio(n), 7, Colores::VERDE));
+        if (n == 2)
+            esperados << azul(2) << rojo(2, "|1000001|");
+        if (n == 4)
+            esperados << azul(4) << rojo(4, "|2|");
+        // Two errors on this record: blue once, and only the first one's field red.
+        if (n == 6)
+            esperados << azul(6) << rojo(6, "|1|");
+        // Línea 3 of the second pedimento, counted from its "500" record.
+        if (n == 7)
+            esperados << azul(7) << rojo(7, "|7|");
+    }
+    EXPECT_EQ(d.tramos, esperados);
+}
+
+TEST_F(ValidacionTest, busquedaDelArchivoEnviado)
+{
+    e.copia(QStringLiteral("m1234001.err"), e.valRec());
+    // Several candidates: the one whose first line carries the pedimento, though another sorts first.
+    e.copia(QStringLiteral("M1234001.012"), e.valEnv());
+    e.copia(QStringLiteral("M1234001.045"), e.valEnv());
+    e.copia(QStringLiteral("M1234001.045"), e.valEnv(), QStringLiteral("M1234002.045"));
+    const ContextoLectura contexto(e.parametros, e.rutas);
+    const ArchivoRespuesta respuesta(QStringLiteral("m1234001.err"));
+    auto ruta = EnvioValidacion::busca(contexto, respuesta, "1000001");
+    ASSERT_TRUE(ruta);
+    ASSERT_TRUE(*ruta);
+    EXPECT_TRUE((*ruta)->endsWith(QStringLiteral("/M1234001.045")));
+    ruta = EnvioValidacion::busca(contexto, respuesta, "7777777");
+    ASSERT_TRUE(ruta);
+    EXPECT_FALSE(*ruta);
+
+    // A single candidate is taken without looking at its pedimento.
+    EntornoRespuestas uno(QStringLiteral("prueba_validacion_uno"));
+    uno.copia(QStringLiteral("m1234001.err"), uno.valRec());
+    uno.copia(QStringLiteral("M1234001.012"), uno.valEnv());
+    const CargaRevision c = Carga_Revision(QStringLiteral("m1234001.err"), uno.parametros, uno.rutas, VALIDACION);
+    EXPECT_FALSE(c.fallo);
+    EXPECT_TRUE(c.detalle.texto.startsWith(QStringLiteral("0001 -> 500|1|1234|9999999|430|\n\n0002 -> ")));
+    // Its pedimentos are others: nothing marked, no partida.
+    EXPECT_EQ(c.detalle.tramos.size(), 2);
+    comparaFilas(c.filas, filasEsperadas(QString(), QString()));
+}
+
+TEST_F(ValidacionTest, sinArchivoEnviadoLasFilasSinDetalle)
+{
+    e.copia(QStringLiteral("m1234001.err"), e.valRec());
+    const CargaRevision c = carga();
+    EXPECT_FALSE(c.fallo);
+    comparaFilas(c.filas, filasEsperadas(QString(), QString()));
+    EXPECT_EQ(c.detalle, DocumentoDetalle());
+}
+
+TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("M1234001.045"));
+    // A line ending in LF holds several records; one with an LF inside but not at its end is one
+    // record; an empty line is an empty record.
+    BdPrueba::escribeArchivo(ruta, "500|1|1234|1000001|\r\n551|a|1|5\n551|a|1|X1|\n\r\n\r\nC\nD\r\n551|a|1||\r\n");
+    const auto envio = EnvioValidacion::lee(ruta);
+    ASSERT_TRUE(envio);
+    ASSERT_EQ(envio->registros(), 6);
+    EXPECT_EQ(envio->registro(1).toByteArray(), "551|a|1|5");
+    EXPECT_EQ(envio->registro(3).toByteArray(), "");
+    EXPECT_EQ(envio->registro(4).toByteArray(), "C\nD");
+    struct Caso
+    {
+        qint32 linea;
+        QString partida;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {2, QStringLiteral("005"), "el cuarto campo sin barra que lo cierre"},
+        {3, QStringLiteral("X1"), "un texto que no es numero queda igual"},
+        {4, QString(), "linea vacia: sin partida"},
+        {6, QString(), "campo vacio: sin partida"},
+        {7, QString(), "mas alla del final: sin partida"},
+        {0, QString(), "sin linea"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(envio->partida("1000001", c.linea), c.partida);
+    }
+    EXPECT_EQ(envio->partida("1000002", 2), QString());
+
+    const DocumentoDetalle d = envio->detalle({{"1000001", 5, 1}, {"1000001", 2, 9}});
+    EXPECT_EQ(d.texto, QStringLiteral("0001 -> 500|1|1234|1000001|\n\n0002 -> 551|a|1|5\n\n\n0003 -> 551|a|1|X1|\n\n\n"
+                                      "0004 -> \n\n0005 -> C\nD\n\n0006 -> 551|a|1||"));
+    const qsizetype cinco = d.texto.indexOf(QStringLiteral("0005 -> ")) + 8;
+    const qsizetype dos = d.texto.indexOf(QStringLiteral("0002 -> ")) + 8;
+    EXPECT_TRUE(d.tramos.contains(Tramo{cinco, 3, FormatoTexto{Colores::AZUL, true}}));
+    EXPECT_TRUE(d.tramos.contains(Tramo{dos, 9, FormatoTexto{Colores::AZUL, true}}));
+    // Campo 1 of a record without "|" is its whole text; campo 9 of a record with three "|" marks nothing.
+    EXPECT_TRUE(d.tramos.contains(Tramo{cinco, 3, FormatoTexto{Colores::ROJO, true}}));
+    EXPECT_EQ(std::count_if(d.tramos.cbegin(), d.tramos.cend(), [](const Tramo& t) { return t.formato.color == Colores::ROJO; }),
+              1);
+    // Campo 1 runs from the start of the text to the first "|"; a campo past the last "|" to the end.
+    const DocumentoDetalle conCampo = envio->detalle({{"1000001", 2, 1}, {"1000001", 6, 5}});
+    const qsizetype seis = conCampo.texto.indexOf(QStringLiteral("0006 -> ")) + 8;
+    EXPECT_TRUE(conCampo.tramos.contains(Tramo{dos, 4, FormatoTexto{Colores::ROJO, true}}));
+    EXPECT_TRUE(conCampo.tramos.contains(Tramo{seis + 8, 1, FormatoTexto{Colores::ROJO, true}}));
+}
+
+TEST_F(ValidacionTest, registroMaloAMitadDeLaCarga)
+{
+    e.copia(QStringLiteral("m1234002.err"), e.valRec());
+    e.copia(QStringLiteral("m1234001.err"), e.valRec());
+    e.copia(QStringLiteral("M1234001.045"), e.valEnv());
+    const CargaRevision mala = carga(QStringLiteral("m1234002.err"));
+    ASSERT_TRUE(mala.fallo);
+    EXPECT_EQ(mala.fallo->numero, 13);
+    EXPECT_EQ(mala.mensaje(), u(u"Error: 13\nDescripción: No coinciden los tipos: 'AB' no es un número entero. "
+                                u"(línea 3 del archivo m1234002.err)"));
+    // The rows before the bad record stay; the record and those after it give none.
+    ASSERT_EQ(mala.filas.size(), 2);
+    EXPECT_EQ(mala.filas[0].desglose, QStringLiteral("PRIMERA LINEA"));
+    EXPECT_EQ(mala.filas[1].resultado, QStringLiteral("ERROR"));
+    // Nothing of it survives: the next load reads in full.
+    const CargaRevision buena = carga();
+    EXPECT_FALSE(buena.fallo);
+    comparaFilas(buena.filas, filasEsperadas(QStringLiteral("007"), QStringLiteral("002")));
+}
+
+TEST_F(ValidacionTest, respuestaQueNoEstaOFueraDeSuCarpeta)
+{
+    const CargaRevision falta = carga(QStringLiteral("m1234009.err"));
+    ASSERT_TRUE(falta.fallo);
+    EXPECT_EQ(falta.mensaje(), QStringLiteral("No se encuentra el archivo juliano"));
+    EXPECT_TRUE(falta.filas.isEmpty());
+    // A name that leads out of the answer folder is not read.
+    e.copia(QStringLiteral("m1234001.err"), e.carpeta(QStringLiteral("saai")));
+    const CargaRevision fuera = carga(QStringLiteral("../m1234001.err"));
+    ASSERT_TRUE(fuera.fallo);
+    EXPECT_EQ(fuera.mensaje(), QStringLiteral("No se encuentra el archivo juliano"));
+    EXPECT_TRUE(fuera.filas.isEmpty());
+}
