@@ -2,6 +2,8 @@
 
 #include "platform/texto/CodigoWindows.h"
 
+#include <array>
+
 QByteArrayView Campos::columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos)
 {
     if (desde < 1 || cuantos <= 0 || desde > linea.size())
@@ -62,6 +64,15 @@ QString Campos::texto(QByteArrayView bytes)
 
 void Campos::agrega(QString& destino, QByteArrayView bytes)
 {
+    static const std::array<char16_t, 256> TABLA = [] {
+        std::array<char16_t, 256> tabla{};
+        for (int b = 0; b < 256; ++b)
+            tabla[b] = CodigoWindows::caracter(static_cast<unsigned char>(b)).unicode();
+        return tabla;
+    }();
+    const qsizetype antes = destino.size();
+    destino.resize(antes + bytes.size());
+    char16_t* salida = reinterpret_cast<char16_t*>(destino.data()) + antes;
     for (char b : bytes)
-        destino.append(CodigoWindows::caracter(static_cast<unsigned char>(b)));
+        *salida++ = TABLA[static_cast<unsigned char>(b)];
 }

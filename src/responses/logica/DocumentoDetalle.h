@@ -45,7 +45,7 @@ struct Tramo
 // The text of the review window's detail box and how it is coloured. The text is plain text, to be
 // put in as such (setPlainText), never read as rich text or HTML; its line breaks are single "\n",
 // as a text edit holds them, so positions in the text are positions in the box. The base format
-// goes on the whole text first, then each span in order.
+// goes on the whole text first, then each span in order; the caret then goes to the start.
 struct DocumentoDetalle
 {
     QString texto;

@@ -63,18 +63,12 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
     EnvioValidacion envio;
     envio.m_lineas = std::move(*lineas);
     envio.m_registros.reserve(envio.m_lineas.size());
-    envio.m_primero.reserve(envio.m_lineas.size());
-    QByteArray pedimento;
-    qint32 cuenta = 0;
+    // Records before the first "500" record count from the file's start, under an empty pedimento.
+    Bloque* bloque = &envio.m_bloques[QByteArray()].emplaceBack();
     const auto agregaRegistro = [&](QByteArrayView registro) {
-        if (registro.startsWith("500")) {
-            pedimento = pedimentoDe(registro).toByteArray();
-            cuenta = 0;
-        }
-        ++cuenta;
-        Clave clave{pedimento, cuenta};
-        if (!envio.m_primero.contains(clave))
-            envio.m_primero.insert(std::move(clave), envio.m_registros.size());
+        if (registro.startsWith("500"))
+            bloque = &envio.m_bloques[pedimentoDe(registro).toByteArray()].emplaceBack(Bloque{envio.m_registros.size(), 0});
+        ++bloque->cuantos;
         envio.m_registros.append(registro);
     };
     for (const QByteArray& linea : std::as_const(envio.m_lineas)) {
@@ -101,7 +95,15 @@ qsizetype EnvioValidacion::indiceDe(QByteArrayView pedimento, qint32 linea) cons
 {
     if (linea < 1)
         return -1;
-    return m_primero.value(Clave{pedimento.toByteArray(), linea}, -1);
+    const auto bloques = m_bloques.constFind(pedimento.toByteArray());
+    if (bloques == m_bloques.cend())
+        return -1;
+    // The first block of the pedimento that reaches that far, as the detail box counts.
+    for (const Bloque& b : *bloques) {
+        if (linea <= b.cuantos)
+            return b.inicio + linea - 1;
+    }
+    return -1;
 }
 
 QString EnvioValidacion::partida(QByteArrayView pedimento, qint32 linea) const

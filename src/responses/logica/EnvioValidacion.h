@@ -49,16 +49,16 @@ public:
     DocumentoDetalle detalle(const QList<Marca>& marcas) const;
 
 private:
-    struct Clave
+    // The records of one pedimento: from its "500" record (or the file's start) to the next one.
+    struct Bloque
     {
-        QByteArray pedimento;
-        qint32 cuenta = 0;
-        bool operator==(const Clave&) const = default;
+        qsizetype inicio = 0;
+        qsizetype cuantos = 0;
     };
-    friend size_t qHash(const Clave& clave, size_t semilla) { return qHashMulti(semilla, clave.pedimento, clave.cuenta); }
 
     QList<QByteArray> m_lineas;
     // Views on m_lineas, each with its closing line feed where it has one.
     QList<QByteArrayView> m_registros;
-    QHash<Clave, qsizetype> m_primero;
+    // The blocks of each pedimento, in file order.
+    QHash<QByteArray, QList<Bloque>> m_bloques;
 };
