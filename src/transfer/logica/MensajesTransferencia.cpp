@@ -1,0 +1,77 @@
+#include "transfer/logica/MensajesTransferencia.h"
+
+#include "platform/ftp/ErroresFtp.h"
+#include "shell/logica/MensajesServidor.h"
+
+QString MensajesTransferencia::archivoNoExiste()
+{
+    return QStringLiteral("El archivo juliano no existe en las rutas configuradas.");
+}
+
+QString MensajesTransferencia::yaEnLista()
+{
+    return QStringLiteral("El archivo ya esta en la lista de envío!!!");
+}
+
+QString MensajesTransferencia::preguntaQuitaEnvio(const QString& archivo)
+{
+    return QStringLiteral("¿Deseas eliminar el archivo %1 de la lista de envío?").arg(archivo);
+}
+
+QString MensajesTransferencia::preguntaLimpiaEnvio()
+{
+    return QStringLiteral("¿Deseas eliminar todos los elementos de la lista de envío?");
+}
+
+QString MensajesTransferencia::preguntaQuitaRecepcion(const QString& archivo)
+{
+    return QStringLiteral("¿Deseas eliminar el archivo %1 de la lista de recepción?").arg(archivo);
+}
+
+QString MensajesTransferencia::claveNoValida()
+{
+    return QStringLiteral("Contraseña de pago electrónico no válida");
+}
+
+QString MensajesTransferencia::claveActualNoCoincide()
+{
+    return QStringLiteral("No coincide la contraseña actual");
+}
+
+QString MensajesTransferencia::confirmacionNoCoincide()
+{
+    return QStringLiteral("La contraseña nueva no coincide con la confirmación");
+}
+
+QString MensajesTransferencia::cambioNoEnviado(const Error& error, int tipoAcceso)
+{
+    return QStringLiteral("No se pudo enviar la contraseña nueva al servidor de QUEMBRAL; la contraseña de pago "
+                          "electrónico no cambió.\n\n") +
+           falloServidor(error, tipoAcceso);
+}
+
+QString MensajesTransferencia::cambioNoGuardado(const Error& error)
+{
+    return QStringLiteral("La contraseña nueva ya está en el servidor de QUEMBRAL, pero no se pudo guardar en la "
+                          "base de datos.\n\n") +
+           MensajesServidor::general(error);
+}
+
+QString MensajesTransferencia::controlOcupado()
+{
+    return QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento.");
+}
+
+QString MensajesTransferencia::falloServidor(const Error& error, int tipoAcceso)
+{
+    switch (error.numero) {
+    case NumeroFtp::ACCESO_NEGADO:
+    case 1014:
+    case 1015:
+        return QStringLiteral("Usuario o Contraseña no aceptado");
+    case NumeroFtp::SIN_CONEXION:
+        return MensajesServidor::sinConexion(tipoAcceso);
+    default:
+        return MensajesServidor::general(error);
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "transfer/logica/ListasPreVal.h"
+
+#include <QChar>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class ModuloTransferencia;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPrinter;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+
+// "Archivos SAAI M3": the office's files by type and day, the send list and the reception list, and
+// the review of an arrived answer. "Salir" hides it and keeps everything; the close box unloads it.
+class frmPreVal final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(frmPreVal)
+
+public:
+    // Sizes are in twips, 15 to a pixel.
+    static constexpr int TWIPS_POR_PIXEL = 15;
+    static constexpr int INTERVALO_INICIAL = 2000;
+
+    explicit frmPreVal(ModuloTransferencia& modulo, QWidget* padre = nullptr);
+    ~frmPreVal() override;
+
+    // The toolbar's keys: enviar, recibir, manual, detener, password, cerrar (and agregar, Ctrl+A).
+    void Opciones_PreVal(const QString& clave);
+
+    ListasPreVal& listas() { return *m_listas; }
+    QChar Tipo_Archivo() const { return m_tipoArchivo; }
+    const QString& Patron() const { return m_patron; }
+    // The folder that the office-file list shows.
+    const QString& carpetaArchivos() const { return m_carpetaArchivos; }
+    // For tests: the printer that the print dialog sets up (a PDF file in tests).
+    QPrinter& impresora() { return *m_impresora; }
+
+    struct Controles
+    {
+        QToolBar* tlbPreVal = nullptr;
+        QHash<QString, QAction*> botones;
+        std::array<QLabel*, 5> lblPreVal{};
+        std::array<QComboBox*, 2> cboPreVal{};
+        QLineEdit* txtPreval = nullptr;
+        QToolButton* cmdBuscar = nullptr;
+        QListWidget* lvwArchivos = nullptr;
+        std::array<QTreeView*, 2> lvwPreVal{};
+        QToolButton* cmdPreVal = nullptr;
+        QToolButton* cmdLimpia = nullptr;
+        QToolButton* cmdImprime = nullptr;
+        QToolButton* cmdPreElm = nullptr;
+        QTextEdit* rtbPreVal = nullptr;
+        QTimer* tmrPreVal = nullptr;
+    };
+    const Controles& controles() const { return ui; }
+
+    // The window's handlers, for the controls and for tests.
+    void cboPreVal_Click(int indice);
+    void cboPreVal_Change(int indice);
+    void cmdBuscar_Click();
+    void Llena_Archivos();
+    void lvwArchivos_DblClick();
+    void cmdPreVal_Click();
+    void cmdLimpia_Click();
+    void cmdPreElm_Click();
+    void cmdImprime_Click();
+    void lvwPreVal_Click(int indice);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construyeUi();
+    void construyeBarra();
+    void Form_Load();
+    int indiceElegido(int combo) const;
+    std::optional<ListasPreVal::Id> seleccion(int lista) const;
+
+    ModuloTransferencia& m_modulo;
+    Controles ui;
+    std::unique_ptr<ListasPreVal> m_listas;
+    std::unique_ptr<QPrinter> m_impresora;
+    QChar m_tipoArchivo = QLatin1Char('M');
+    QString m_patron;
+    QString m_carpetaArchivos;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ayudas/AvisosGrabados.h"
+
+#include <functional>
+#include <utility>
+
+// For tests: recorded messages whose next question first runs something else, as a polling tick or a
+// click can while a question is open.
+class AvisosConAccion final : public Avisos
+{
+public:
+    void duranteLaPregunta(std::function<void()> accion) { m_accion = std::move(accion); }
+    AvisosGrabados& grabados() { return m_grabados; }
+
+    void muestra(Icono icono, const QString& texto, const QString& titulo) override
+    {
+        m_grabados.muestra(icono, texto, titulo);
+    }
+    Respuesta pregunta(Icono icono, const QString& texto, Botones botones, const QString& titulo) override
+    {
+        if (auto accion = std::exchange(m_accion, nullptr))
+            accion();
+        return m_grabados.pregunta(icono, texto, botones, titulo);
+    }
+
+private:
+    AvisosGrabados m_grabados;
+    std::function<void()> m_accion;
+};
