@@ -173,6 +173,9 @@ TEST_F(RevisionTest, fallosQueNoTerminanElPrograma)
     EXPECT_EQ(falta.texto, TITULO + QStringLiteral(" Archivo: M1234009.ERR  -  5 Mar 2026  02:07:09 PM\r\n\r\n") +
                                QStringLiteral("No se encuentra el archivo juliano"));
     EXPECT_EQ(revisa(QStringLiteral("k1234009.045")).texto, QStringLiteral("No se encuentra el archivo juliano"));
+    // An empty folder field is no folder: nothing is read from the root.
+    carpetaEditada.clear();
+    EXPECT_EQ(revisa(QStringLiteral("k1234001.045")).texto, QStringLiteral("No se encuentra el archivo juliano"));
 
     e.copia(QStringLiteral("m1234002.err"), e.valRec());
     const TextoRevision mala = revisa(QStringLiteral("m1234002.err"));

@@ -251,6 +251,21 @@ TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
     EXPECT_TRUE(conCampo.tramos.contains(Tramo{seis + 8, 1, FormatoTexto{Colores::ROJO, true}}));
 }
 
+TEST(EnvioValidacion, cuentaDentroDeCadaPedimento)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("M1234001.045"));
+    // Records before any "500" record, and a pedimento that opens twice: a línea is the first record
+    // that the count within the pedimento reaches, as the marks count.
+    BdPrueba::escribeArchivo(ruta, "X|\r\n500|1|1234|1000001|\r\nA|\r\n500|1|1234|1000001|\r\nB|\r\nC|\r\n");
+    const auto envio = EnvioValidacion::lee(ruta);
+    ASSERT_TRUE(envio);
+    EXPECT_EQ(envio->indiceDe("", 1), 0);
+    EXPECT_EQ(envio->indiceDe("1000001", 2), 2);
+    EXPECT_EQ(envio->indiceDe("1000001", 3), 5);
+    EXPECT_EQ(envio->indiceDe("1000001", 4), -1);
+}
+
 TEST_F(ValidacionTest, registroMaloAMitadDeLaCarga)
 {
     e.copia(QStringLiteral("m1234002.err"), e.valRec());

@@ -33,6 +33,9 @@ Resultado<QString> ArchivosRespuesta::ruta(const MapaRutas& rutas, const QString
     if (!ArchivoRespuesta(nombre).esNombreSimple())
         return Error{NumeroError::ARCHIVO_NO_ENCONTRADO,
                      QStringLiteral("'%1' no es el nombre de un archivo de la carpeta.").arg(nombre)};
+    if (carpeta.trimmed().isEmpty())
+        return Error{NumeroError::ARCHIVO_NO_ENCONTRADO,
+                     QStringLiteral("No hay carpeta configurada para el archivo '%1'.").arg(nombre)};
     return rutas.archivo(carpeta, nombre);
 }
 

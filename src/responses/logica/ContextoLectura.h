@@ -38,7 +38,8 @@ private:
 
 namespace ArchivosRespuesta
 {
-// The file of that bare name in a folder of this machine; error 53 for a name with a folder part.
+// The file of that bare name in a folder of this machine; error 53 for a name with a folder part
+// or an empty folder.
 Resultado<QString> ruta(const MapaRutas& rutas, const QString& carpeta, const QString& nombre);
 
 // The whole file, or error 53 when it is missing and 75 when it cannot be read.

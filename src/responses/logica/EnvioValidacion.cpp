@@ -63,12 +63,16 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
     EnvioValidacion envio;
     envio.m_lineas = std::move(*lineas);
     envio.m_registros.reserve(envio.m_lineas.size());
+    const auto abreBloque = [&](const QByteArray& pedimento) {
+        envio.m_bloquesDe[pedimento].append(envio.m_bloques.size());
+        envio.m_bloques.append(Bloque{envio.m_registros.size(), 0});
+    };
     // Records before the first "500" record count from the file's start, under an empty pedimento.
-    Bloque* bloque = &envio.m_bloques[QByteArray()].emplaceBack();
+    abreBloque(QByteArray());
     const auto agregaRegistro = [&](QByteArrayView registro) {
         if (registro.startsWith("500"))
-            bloque = &envio.m_bloques[pedimentoDe(registro).toByteArray()].emplaceBack(Bloque{envio.m_registros.size(), 0});
-        ++bloque->cuantos;
+            abreBloque(pedimentoDe(registro).toByteArray());
+        ++envio.m_bloques.last().cuantos;
         envio.m_registros.append(registro);
     };
     for (const QByteArray& linea : std::as_const(envio.m_lineas)) {
@@ -95,13 +99,13 @@ qsizetype EnvioValidacion::indiceDe(QByteArrayView pedimento, qint32 linea) cons
 {
     if (linea < 1)
         return -1;
-    const auto bloques = m_bloques.constFind(pedimento.toByteArray());
-    if (bloques == m_bloques.cend())
+    const auto bloques = m_bloquesDe.constFind(pedimento.toByteArray());
+    if (bloques == m_bloquesDe.cend())
         return -1;
     // The first block of the pedimento that reaches that far, as the detail box counts.
-    for (const Bloque& b : *bloques) {
-        if (linea <= b.cuantos)
-            return b.inicio + linea - 1;
+    for (const qsizetype i : *bloques) {
+        if (linea <= m_bloques[i].cuantos)
+            return m_bloques[i].inicio + linea - 1;
     }
     return -1;
 }

@@ -59,6 +59,7 @@ private:
     QList<QByteArray> m_lineas;
     // Views on m_lineas, each with its closing line feed where it has one.
     QList<QByteArrayView> m_registros;
-    // The blocks of each pedimento, in file order.
-    QHash<QByteArray, QList<Bloque>> m_bloques;
+    QList<Bloque> m_bloques;
+    // The blocks of each pedimento, as indexes of m_bloques in file order.
+    QHash<QByteArray, QList<qsizetype>> m_bloquesDe;
 };
