@@ -63,6 +63,14 @@ void comparaFilas(const QList<FilaResultado>& obtenidas, const QList<FilaResulta
     }
 }
 
+// A sent file of those bytes in the folder, read.
+Resultado<EnvioValidacion> envioDe(const QTemporaryDir& dir, const QByteArray& contenido)
+{
+    const QString ruta = dir.filePath(QStringLiteral("M1234001.045"));
+    BdPrueba::escribeArchivo(ruta, contenido);
+    return EnvioValidacion::lee(ruta);
+}
+
 class ValidacionTest : public ::testing::Test
 {
 protected:
@@ -202,12 +210,10 @@ TEST_F(ValidacionTest, sinArchivoEnviadoLasFilasSinDetalle)
 
 TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
 {
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("M1234001.045"));
     // A line ending in LF holds several records; one with an LF inside but not at its end is one
     // record; an empty line is an empty record.
-    BdPrueba::escribeArchivo(ruta, "500|1|1234|1000001|\r\n551|a|1|5\n551|a|1|X1|\n\r\n\r\nC\nD\r\n551|a|1||\r\n");
-    const auto envio = EnvioValidacion::lee(ruta);
+    QTemporaryDir dir;
+    const auto envio = envioDe(dir, "500|1|1234|1000001|\r\n551|a|1|5\n551|a|1|X1|\n\r\n\r\nC\nD\r\n551|a|1||\r\n");
     ASSERT_TRUE(envio);
     ASSERT_EQ(envio->registros(), 6);
     EXPECT_EQ(envio->registro(1).toByteArray(), "551|a|1|5");
@@ -253,12 +259,10 @@ TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
 
 TEST(EnvioValidacion, cuentaDentroDeCadaPedimento)
 {
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("M1234001.045"));
     // Records before any "500" record, and a pedimento that opens twice: a línea is the first record
     // that the count within the pedimento reaches, as the marks count.
-    BdPrueba::escribeArchivo(ruta, "X|\r\n500|1|1234|1000001|\r\nA|\r\n500|1|1234|1000001|\r\nB|\r\nC|\r\n");
-    const auto envio = EnvioValidacion::lee(ruta);
+    QTemporaryDir dir;
+    const auto envio = envioDe(dir, "X|\r\n500|1|1234|1000001|\r\nA|\r\n500|1|1234|1000001|\r\nB|\r\nC|\r\n");
     ASSERT_TRUE(envio);
     EXPECT_EQ(envio->indiceDe("", 1), 0);
     EXPECT_EQ(envio->indiceDe("1000001", 2), 2);
