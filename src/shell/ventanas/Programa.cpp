@@ -1,7 +1,9 @@
 #include "shell/ventanas/Programa.h"
 
 #include "platform/ftp/ClienteFtpCurl.h"
+#include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
+#include "transfer/ventanas/ModuloTransferencia.h"
 
 #include <utility>
 
@@ -25,6 +27,13 @@ int Programa::arranca()
         m_avisos.error(QStringLiteral("Error No. %1\n%2").arg(f->numero).arg(f->descripcion));
         return 1;
     }
+    frmPrincipal* principal = m_principal.get();
+    m_principal->registraVentana(
+        QStringLiteral("preval"),
+        ModuloTransferencia::fabrica({*m_estado, principal->configuracion(), m_avisos, nullptr,
+                                      [principal]() -> ClienteFtp& { return principal->eftpPrincipal(); },
+                                      [principal] { principal->Actualiza_Boletin(false); },
+                                      [this] { return nuevoClienteFtp(); }, principal}));
     m_principal->show();
     return 0;
 }
