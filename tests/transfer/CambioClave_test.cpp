@@ -131,7 +131,8 @@ TEST_F(CambioClaveTest, unFalloDelServidorNoCambiaNada)
     informe = CambioClave::cambia(estado(), *m_ftp, QStringLiteral("N"), QStringLiteral("Nueva1"));
     EXPECT_EQ(informe.desenlace, CambioClave::Desenlace::NoEnviada);
     ASSERT_TRUE(informe.error);
-    EXPECT_TRUE(CambioClave::mensaje(informe, 1).contains(QStringLiteral("Error No. "))) << CambioClave::mensaje(informe, 1).toStdString();
+    EXPECT_TRUE(CambioClave::mensaje(informe, 1).contains(QStringLiteral("Error No. ")))
+        << CambioClave::mensaje(informe, 1).toStdString();
     EXPECT_FALSE(QFileInfo::exists(m_servidor->ruta(ARCHIVO_REMOTO)));
     sinCambios("envio fallido");
 
@@ -166,8 +167,9 @@ TEST_F(CambioClaveTest, elControlOcupadoPorOtraAccionNoSeToca)
     }
     ASSERT_TRUE(anidado);
     EXPECT_EQ(anidado->desenlace, CambioClave::Desenlace::NoEnviada);
-    EXPECT_EQ(CambioClave::mensaje(*anidado, 1),
-              QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento."));
+    EXPECT_EQ(
+        CambioClave::mensaje(*anidado, 1),
+        QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento."));
     EXPECT_TRUE(falso.llamadas().isEmpty());
     EXPECT_EQ(estado().PassBanActual, QStringLiteral("Pago1"));
 }

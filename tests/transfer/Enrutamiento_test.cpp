@@ -9,60 +9,49 @@ TEST(Enrutamiento, cadaLetraDaSusCarpetasYSusRespuestas)
 {
     EntornoTransferencia e;
     e.estado->PassBanAceptado = true;
-    const QString valRec = e.valRec();
-    const QString pagRec = e.campos.campo(10);
-    const QString sagRec = e.campos.campo(12);
-    const QString profRec = e.campos.campo(20);
+    // Folders by configuration field: 5 val_env, 6 val_rec, 9 pag_env, 10 pag_rec, 11 sag_env, 12 sag_rec,
+    // 19 prof_env, 20 prof_rec.
     struct Caso
     {
-        QString nombre;
-        QString envio;
-        QString ingreso;
-        QString prev;
-        QString val;
-        QString rutaPre;
-        QString rutaVal;
-        QString destino;
+        const char* nombre;
+        int envio;
+        const char* ingreso;
+        const char* prev;
+        const char* val;
+        const char* rutaPre;
+        const char* rutaVal;
+        int destino;
         const char* nota;
     };
     const Caso casos[] = {
-        {QStringLiteral("M3125007.351"), e.valEnv(), QStringLiteral("/valin"), QStringLiteral("k3125007.351"),
-         QStringLiteral("M3125007.err"), QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), valRec, "SAAI M3"},
-        {QStringLiteral("m3125007.351"), e.valEnv(), QStringLiteral("/valin"), QStringLiteral("k3125007.351"),
-         QStringLiteral("m3125007.err"), QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), valRec,
+        {"M3125007.351", 5, "/valin", "k3125007.351", "M3125007.err", "/ag3125", "/ag3125", 6, "SAAI M3"},
+        {"m3125007.351", 5, "/valin", "k3125007.351", "m3125007.err", "/ag3125", "/ag3125", 6,
          "minuscula: el resto conserva su forma"},
-        {QStringLiteral("C3125008.351"), e.valEnv(), QStringLiteral("/valin"), QString(), QStringLiteral("C3125008.err"),
-         QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), valRec, "encargo conferido: sin primera respuesta"},
-        {QStringLiteral("D3125012.351"), e.valEnv(), QStringLiteral("/valin"), QStringLiteral("D3125012.erp"),
-         QStringLiteral("D3125012.err"), QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), valRec, "cartas cupo"},
-        {QStringLiteral("d3125012.351"), e.valEnv(), QStringLiteral("/valin"), QStringLiteral("d3125012.erp"),
-         QStringLiteral("d3125012.err"), QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), valRec,
+        {"C3125008.351", 5, "/valin", "", "C3125008.err", "/ag3125", "/ag3125", 6,
+         "encargo conferido: sin primera respuesta"},
+        {"D3125012.351", 5, "/valin", "D3125012.erp", "D3125012.err", "/ag3125", "/ag3125", 6, "cartas cupo"},
+        {"d3125012.351", 5, "/valin", "d3125012.erp", "d3125012.err", "/ag3125", "/ag3125", 6,
          "cartas cupo en minuscula"},
-        {QStringLiteral("E3125003.351"), e.pagEnv(), QStringLiteral("/pagin"), QString(), QStringLiteral("a3125003.351"),
-         QString(), QStringLiteral("/qorout"), pagRec, "pago electronico"},
-        {QStringLiteral("e3125003.351"), e.pagEnv(), QStringLiteral("/pagin"), QString(), QStringLiteral("a3125003.351"),
-         QString(), QStringLiteral("/qorout"), pagRec, "pago electronico en minuscula"},
-        {QStringLiteral("S3125001.351"), e.sagEnv(), QStringLiteral("/sagin"), QString(), QStringLiteral("x3125001.351"),
-         QString(), QStringLiteral("/sagarpaout"), sagRec, "sagarpa"},
-        {QStringLiteral("s3125001.351"), e.sagEnv(), QStringLiteral("/sagin"), QString(), QStringLiteral("x3125001.351"),
-         QString(), QStringLiteral("/sagarpaout"), sagRec, "sagarpa en minuscula"},
-        {QStringLiteral("P3125004.351"), e.profEnv(), QStringLiteral("/valin"), QString(), QStringLiteral("q3125004.351"),
-         QStringLiteral("/ag3125"), QStringLiteral("/ag3125"), profRec, "profepa sube a validacion"},
-        {QStringLiteral("M4410007.351"), e.valEnv(), QStringLiteral("/valin"), QStringLiteral("k4410007.351"),
-         QStringLiteral("M4410007.err"), QStringLiteral("/ag4410"), QStringLiteral("/ag4410"), valRec,
+        {"E3125003.351", 9, "/pagin", "", "a3125003.351", "", "/qorout", 10, "pago electronico"},
+        {"e3125003.351", 9, "/pagin", "", "a3125003.351", "", "/qorout", 10, "pago electronico en minuscula"},
+        {"S3125001.351", 11, "/sagin", "", "x3125001.351", "", "/sagarpaout", 12, "sagarpa"},
+        {"s3125001.351", 11, "/sagin", "", "x3125001.351", "", "/sagarpaout", 12, "sagarpa en minuscula"},
+        {"P3125004.351", 19, "/valin", "", "q3125004.351", "/ag3125", "/ag3125", 20, "profepa sube a validacion"},
+        {"M4410007.351", 5, "/valin", "k4410007.351", "M4410007.err", "/ag4410", "/ag4410", 6,
          "la carpeta de las respuestas sale del nombre, no de la patente configurada"},
     };
+    const auto t = [](const char* texto) { return QString::fromLatin1(texto); };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);
-        const auto ruta = Enrutamiento::enruta(c.nombre, e.campos, *e.estado);
+        const auto ruta = Enrutamiento::enruta(t(c.nombre), e.campos, *e.estado);
         ASSERT_TRUE(ruta);
-        EXPECT_EQ(ruta->archivoLocal, c.envio + QLatin1Char('/') + c.nombre);
-        EXPECT_EQ(ruta->carpetaIngreso, c.ingreso);
-        EXPECT_EQ(ruta->ArchivoPrev, c.prev);
-        EXPECT_EQ(ruta->ArchivoVal, c.val);
-        EXPECT_EQ(ruta->RutaDest, c.destino);
-        EXPECT_EQ(Ruta_Remota(1, c.nombre), c.rutaPre);
-        EXPECT_EQ(Ruta_Remota(2, c.nombre), c.rutaVal);
+        EXPECT_EQ(ruta->archivoLocal, e.campos.campo(c.envio) + QLatin1Char('/') + t(c.nombre));
+        EXPECT_EQ(ruta->carpetaIngreso, t(c.ingreso));
+        EXPECT_EQ(ruta->ArchivoPrev, t(c.prev));
+        EXPECT_EQ(ruta->ArchivoVal, t(c.val));
+        EXPECT_EQ(ruta->RutaDest, e.campos.campo(c.destino));
+        EXPECT_EQ(Ruta_Remota(1, t(c.nombre)), t(c.rutaPre));
+        EXPECT_EQ(Ruta_Remota(2, t(c.nombre)), t(c.rutaVal));
     }
     for (const char* sinRuta : {"T3125001.351", "B3125001.351", "I3125001.351", "X3125001.351", ""}) {
         SCOPED_TRACE(sinRuta);

@@ -34,10 +34,11 @@ TEST(TiposArchivo, patronPorDiaTipoYTexto)
 
 TEST(TiposArchivo, listasDelVentana)
 {
-    EXPECT_EQ(TiposArchivo::textosDias(), QStringList({QStringLiteral("DÍA ACTUAL"), QStringLiteral("TODOS LOS DÍAS")}));
-    EXPECT_EQ(TiposArchivo::textosTipos(),
-              QStringList({QStringLiteral("SAAI M3"), QStringLiteral("PAGO ELECTRÓNICO"), QStringLiteral("SAGARPA"),
-                           QStringLiteral("ENCARGO CONFERIDO"), QStringLiteral("CARTAS CUPO"), QStringLiteral("PROFEPA")}));
+    EXPECT_EQ(TiposArchivo::textosDias(),
+              QStringList({QStringLiteral("DÍA ACTUAL"), QStringLiteral("TODOS LOS DÍAS")}));
+    EXPECT_EQ(TiposArchivo::textosTipos(), QStringList({QStringLiteral("SAAI M3"), QStringLiteral("PAGO ELECTRÓNICO"),
+                                                        QStringLiteral("SAGARPA"), QStringLiteral("ENCARGO CONFERIDO"),
+                                                        QStringLiteral("CARTAS CUPO"), QStringLiteral("PROFEPA")}));
     const struct
     {
         char letra;

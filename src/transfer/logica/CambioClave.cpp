@@ -19,8 +19,9 @@ CambioClave::Informe noEnviada(Error error)
 
 Error errorArchivo(const QString& ruta, const QString& detalle)
 {
-    return Error{NumeroError::PERMISO_DENEGADO,
-                 QStringLiteral("No se pudo escribir el archivo '%1': %2").arg(QDir::toNativeSeparators(ruta), detalle)};
+    return Error{
+        NumeroError::PERMISO_DENEGADO,
+        QStringLiteral("No se pudo escribir el archivo '%1': %2").arg(QDir::toNativeSeparators(ruta), detalle)};
 }
 } // namespace
 

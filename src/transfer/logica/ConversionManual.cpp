@@ -176,8 +176,8 @@ void ConversionManual::procesoTerminado(bool correcto)
             // The pictures keep the names the HTML gives them; what an earlier conversion left goes first.
             const QDir cache(m_cache);
             const QString base = QFileInfo(m_documento).completeBaseName();
-            for (const QString& viejo : cache.entryList({base + QStringLiteral("_html_*"), base + QStringLiteral(".html")},
-                                                        QDir::Files))
+            for (const QString& viejo :
+                 cache.entryList({base + QStringLiteral("_html_*"), base + QStringLiteral(".html")}, QDir::Files))
                 QFile::remove(cache.filePath(viejo));
             const QDir salida(m_salida->path());
             for (const QString& nombre : salida.entryList(QDir::Files))

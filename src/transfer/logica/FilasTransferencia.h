@@ -33,7 +33,10 @@ struct FilaEnvio
 struct FilaRecepcion
 {
     static constexpr int COLUMNAS = 10;
-    enum Columna { TEXTO, ESTADOPREV, ESTADOVAL, HORAENVIO, RUTAPREV, RUTAVAL, ARCHIVOPREV, ARCHIVOVAL, RUTADEST, ICONO };
+    enum Columna
+    {
+        TEXTO, ESTADOPREV, ESTADOVAL, HORAENVIO, RUTAPREV, RUTAVAL, ARCHIVOPREV, ARCHIVOVAL, RUTADEST, ICONO
+    };
 
     QString texto;
     QString EstadoPrev;

@@ -30,8 +30,9 @@ Resultado<bool> NombresArchivo::esDelDia(const QString& nombre, int diaJuliano)
     bool esNumero = false;
     const int dia = nombre.right(3).trimmed().toInt(&esNumero);
     if (!esNumero)
-        return Error{NumeroError::TIPOS_NO_COINCIDEN,
-                     QStringLiteral("No coinciden los tipos: el nombre '%1' no termina en un día del año.").arg(nombre)};
+        return Error{
+            NumeroError::TIPOS_NO_COINCIDEN,
+            QStringLiteral("No coinciden los tipos: el nombre '%1' no termina en un día del año.").arg(nombre)};
     return dia == diaJuliano;
 }
 

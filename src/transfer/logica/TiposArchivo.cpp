@@ -20,7 +20,8 @@ const std::array<TiposArchivo::Tipo, TiposArchivo::NUMERO_TIPOS> TIPOS = {{
 
 QString tresCifras(qint64 n)
 {
-    return n < 0 ? QStringLiteral("-%1").arg(-n, 3, 10, QLatin1Char('0')) : QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    return n < 0 ? QStringLiteral("-%1").arg(-n, 3, 10, QLatin1Char('0'))
+                 : QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
 // A number gets leading zeros up to three digits (a fraction is rounded); other text stays as typed.

@@ -90,7 +90,8 @@ QIcon ImagenesTransferencia::barra(int numero)
     case 1: // enviar
         return QIcon(simbolo(lado, QColor(40, 150, 70), [](QPainter& p, qreal m) { p.drawPolygon(flecha(m, true)); }));
     case 2: // recibir
-        return QIcon(simbolo(lado, QColor(40, 100, 190), [](QPainter& p, qreal m) { p.drawPolygon(flecha(m, false)); }));
+        return QIcon(
+            simbolo(lado, QColor(40, 100, 190), [](QPainter& p, qreal m) { p.drawPolygon(flecha(m, false)); }));
     case 3: // manual
         return QIcon(simbolo(lado, QColor(90, 60, 150), [](QPainter& p, qreal m) {
             p.drawRoundedRect(QRectF(6 * m, 3 * m, 20 * m, 26 * m), 2 * m, 2 * m);

@@ -2,8 +2,6 @@
 
 #include "transfer/logica/EstadoTransferencia.h"
 
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 

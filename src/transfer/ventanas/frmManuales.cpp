@@ -52,8 +52,16 @@ void frmManuales::construyeUi()
     ui.webDetalle = new QTextBrowser(this);
     ui.webDetalle->setObjectName(QStringLiteral("webDetalle"));
     ui.webDetalle->setGeometry(0, 0, px(11895), px(7815));
-    // Links inside the manual move within it; nothing goes to the network.
+    // Links inside the manual move within it; nothing else is opened, so its place is never lost.
     ui.webDetalle->setOpenExternalLinks(false);
+    ui.webDetalle->setOpenLinks(false);
+    connect(ui.webDetalle, &QTextBrowser::anchorClicked, this, [this](const QUrl& destino) {
+        const QUrl propio = ui.webDetalle->source();
+        const bool mismoDocumento = destino.isRelative() ? destino.path().isEmpty()
+                                                         : destino.adjusted(QUrl::RemoveFragment) == propio;
+        if (mismoDocumento && destino.hasFragment())
+            ui.webDetalle->scrollToAnchor(destino.fragment());
+    });
     ui.Command1 = new QPushButton(QStringLiteral("CERRAR"), this);
     ui.Command1->setObjectName(QStringLiteral("Command1"));
     ui.Command1->setGeometry(px(10680), px(7800), px(1215), px(495));

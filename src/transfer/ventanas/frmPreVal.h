@@ -4,7 +4,6 @@
 
 #include <QChar>
 #include <QHash>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>

@@ -19,9 +19,10 @@ class VentanaPrueba
 {
 public:
     VentanaPrueba()
-        : modulo(ModuloTransferencia::Servicios{*entorno.estado, entorno.campos, avisos, &dialogos,
-                                                [this]() -> ClienteFtp& { return ftpPrincipal ? *ftpPrincipal : falso; },
-                                                [] {}, [] { return std::make_unique<ClienteFtpFalso>(); }, nullptr})
+        : modulo(
+              ModuloTransferencia::Servicios{*entorno.estado, entorno.campos, avisos, &dialogos,
+                                             [this]() -> ClienteFtp& { return ftpPrincipal ? *ftpPrincipal : falso; },
+                                             [] {}, [] { return std::make_unique<ClienteFtpFalso>(); }, nullptr})
     {
     }
 

@@ -185,8 +185,9 @@ TEST_F(frmCambPasswordTest, unaObjecionDejaLaVentanaYNoGuardaNada)
         cambio.controles().pxbtnCambio[1]->click();
     });
     p.modulo.cambiaPassword();
-    EXPECT_EQ(p.avisos.grabados().textos(), QStringList({QStringLiteral("No coincide la contraseña actual"),
-                                                         QStringLiteral("La contraseña nueva no coincide con la confirmación")}));
+    EXPECT_EQ(p.avisos.grabados().textos(),
+              QStringList({QStringLiteral("No coincide la contraseña actual"),
+                           QStringLiteral("La contraseña nueva no coincide con la confirmación")}));
     for (const auto& aviso : p.avisos.grabados().avisos())
         EXPECT_EQ(aviso.icono, Avisos::Icono::Critico);
     EXPECT_EQ(p.entorno.columna(QStringLiteral("select PassBan from parametros")), antes);

@@ -227,7 +227,8 @@ TEST(frmPreVal, elDobleClicEnLaListaDeArchivosAgregaUnaVez)
     EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
     v.lvwArchivos_DblClick();
     EXPECT_EQ(p.envio().size(), 1);
-    EXPECT_EQ(p.avisos.grabados().textos(), QStringList({QStringLiteral("El archivo ya esta en la lista de envío!!!")}));
+    EXPECT_EQ(p.avisos.grabados().textos(),
+              QStringList({QStringLiteral("El archivo ya esta en la lista de envío!!!")}));
     // The row shows the file's picture.
     const QModelIndex indice = v.controles().lvwPreVal[0]->model()->index(0, 0);
     EXPECT_FALSE(indice.data(Qt::DecorationRole).value<QPixmap>().isNull());
@@ -308,8 +309,9 @@ TEST(frmPreVal, unClicEnUnaRespuestaLlegadaMuestraSuRevision)
     EXPECT_EQ(revision->toPlainText(), QStringLiteral("500|1234|PREVALIDADO\n"));
 
     p.elige(0, 2);
-    QTest::mouseClick(v.controles().lvwPreVal[0]->viewport(), Qt::LeftButton, {},
-                      v.controles().lvwPreVal[0]->visualRect(v.controles().lvwPreVal[0]->model()->index(2, 0)).center());
+    QTest::mouseClick(
+        v.controles().lvwPreVal[0]->viewport(), Qt::LeftButton, {},
+        v.controles().lvwPreVal[0]->visualRect(v.controles().lvwPreVal[0]->model()->index(2, 0)).center());
     EXPECT_TRUE(revision->toPlainText().startsWith(QStringLiteral("Veltrano  -  Revisión Archivo: Z1234001.ERR  -  ")))
         << revision->toPlainText().toStdString();
     EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
@@ -360,7 +362,8 @@ TEST(frmPreVal, imprimeLaRevisionPorElDialogoDeImpresion)
     v.impresora().setOutputFormat(QPrinter::PdfFormat);
     v.impresora().setOutputFileName(pdf);
     QTextEdit* revision = v.controles().rtbPreVal;
-    revision->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234001.351\nPRIMERA LINEA\nSEGUNDA LINEA"));
+    revision->setPlainText(
+        QStringLiteral("Veltrano  -  Revisión Archivo: K1234001.351\nPRIMERA LINEA\nSEGUNDA LINEA"));
 
     // Cancelled, it prints nothing.
     p.dialogos.agrega([](QDialog& d) { d.done(QDialog::Rejected); });
