@@ -1,6 +1,6 @@
 #include "platform/ajustes/Ajustes.h"
 #include "platform/avisos/AvisosQt.h"
-#include "shell/ventanas/Programa.h"
+#include "app/Programa.h"
 
 #include <QApplication>
 #include <QTextStream>

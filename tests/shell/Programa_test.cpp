@@ -1,7 +1,7 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "platform/widgets/TickerNoticias.h"
-#include "shell/ventanas/Programa.h"
+#include "app/Programa.h"
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
 
@@ -155,28 +155,28 @@ TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
     Programa programa(avisos, opcionesDe(entorno, QDate(2026, 1, 1)));
     ASSERT_EQ(programa.arranca(), 0);
     frmPrincipal& principal = *programa.principal();
-    QAction* preval = principal.controles().acciones.value(QStringLiteral("preval"));
-    EXPECT_FALSE(preval->isEnabled());
+    QAction* entrada = principal.controles().acciones.value(QStringLiteral("revision"));
+    EXPECT_FALSE(entrada->isEnabled());
     int creadas = 0;
-    principal.registraVentana(QStringLiteral("preval"), [&] {
+    principal.registraVentana(QStringLiteral("revision"), [&] {
         ++creadas;
         auto* w = new QWidget;
         w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     });
-    EXPECT_TRUE(preval->isEnabled());
-    preval->trigger();
-    QWidget* primera = principal.ventana(QStringLiteral("preval"));
+    EXPECT_TRUE(entrada->isEnabled());
+    entrada->trigger();
+    QWidget* primera = principal.ventana(QStringLiteral("revision"));
     ASSERT_TRUE(primera);
     EXPECT_TRUE(primera->isVisible());
     primera->hide();
-    preval->trigger();
+    entrada->trigger();
     EXPECT_EQ(creadas, 1);
-    EXPECT_EQ(principal.ventana(QStringLiteral("preval")), primera);
+    EXPECT_EQ(principal.ventana(QStringLiteral("revision")), primera);
     // Unloaded by its close box: the next opening makes it anew.
     primera->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(principal.ventana(QStringLiteral("preval")), nullptr);
-    preval->trigger();
+    EXPECT_EQ(principal.ventana(QStringLiteral("revision")), nullptr);
+    entrada->trigger();
     EXPECT_EQ(creadas, 2);
 }

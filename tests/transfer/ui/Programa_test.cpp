@@ -1,7 +1,7 @@
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/ClienteFtpFalso.h"
 #include "shell/EntornoArranque.h"
-#include "shell/ventanas/Programa.h"
+#include "app/Programa.h"
 #include "shell/ventanas/frmPrincipal.h"
 #include "transfer/ventanas/frmPreVal.h"
 

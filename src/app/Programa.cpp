@@ -1,4 +1,4 @@
-#include "shell/ventanas/Programa.h"
+#include "app/Programa.h"
 
 #include "platform/ftp/ClienteFtpCurl.h"
 #include "shell/ventanas/frmParametros.h"
