@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -179,4 +180,25 @@ TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
     EXPECT_EQ(principal.ventana(QStringLiteral("revision")), nullptr);
     entrada->trigger();
     EXPECT_EQ(creadas, 2);
+}
+
+TEST(frmPrincipal, comoLaVeElUsuario)
+{
+    EntornoArranque entorno;
+    AvisosGrabados avisos;
+    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 12, 19)));
+    ASSERT_EQ(programa.arranca(), 0);
+    frmPrincipal& principal = *programa.principal();
+    QCoreApplication::processEvents();
+    const QImage imagen = principal.grab().toImage();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.size(), principal.size() * imagen.devicePixelRatio());
+    // Kept beside the test results for a person to look at.
+    imagen.save(QStringLiteral("frmPrincipal.png"));
+    // The background picture stands in the middle of the window, above the status bar.
+    const QLabel* fondo = principal.controles().imgPrincipal;
+    const QPoint centro = fondo->mapTo(&principal, fondo->rect().center());
+    EXPECT_NEAR(centro.x(), principal.width() / 2, principal.width() / 10);
+    EXPECT_GT(centro.y(), principal.height() / 4);
+    EXPECT_LT(centro.y(), principal.height() * 3 / 4);
 }

@@ -1,5 +1,7 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
+#include "ayudas/ClienteFtpFalso.h"
+#include "shell/logica/SesionFtp.h"
 #include "shell/ventanas/frmParametros.h"
 
 #include <QAction>
@@ -235,4 +237,26 @@ TEST_F(frmParametrosTest, cerrarEnEdicionSoloOcultaYConservaLaEdicion)
     m_ventana->show();
     EXPECT_EQ(m_ventana->campo(6), QStringLiteral("/sin/guardar"));
     EXPECT_TRUE(ui().guardar->isVisible());
+}
+
+TEST_F(frmParametrosTest, elProxyGuardadoValeDesdeLaSiguienteConexionYElTecleadoNo)
+{
+    m_estado->Servidor = QStringLiteral("internet.local");
+    m_estado->NumPatente = 123;
+    m_estado->ClaveFTP = QStringLiteral("demo");
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    ui().chkParametros->click();
+    escribe(4, QStringLiteral("proxy.oficina"));
+
+    ClienteFtpFalso ftp;
+    ASSERT_FALSE(Conecta_Servidor(ftp, false, *m_estado));
+    EXPECT_EQ(ftp.llamadas().back().host, QStringLiteral("internet.local"));
+    EXPECT_EQ(ftp.llamadas().back().usuario, QStringLiteral("ag0123"));
+
+    m_ventana->Opciones_Parametros(QStringLiteral("guardar"));
+    ASSERT_TRUE(m_avisos.avisos().isEmpty());
+    ASSERT_FALSE(Conecta_Servidor(ftp, false, *m_estado));
+    EXPECT_EQ(ftp.llamadas().back().host, QStringLiteral("proxy.oficina"));
+    EXPECT_EQ(ftp.llamadas().back().usuario, QStringLiteral("ag0123@internet.local"));
+    EXPECT_EQ(enBd(QStringLiteral("proxy")), QStringLiteral("-1"));
 }
