@@ -62,16 +62,67 @@ QString MensajesTransferencia::controlOcupado()
     return QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento.");
 }
 
-QString MensajesTransferencia::falloServidor(const Error& error, int tipoAcceso)
+namespace
+{
+QString falloConAcceso(const Error& error, int tipoAcceso, const QString& accesoNegado)
 {
     switch (error.numero) {
     case NumeroFtp::ACCESO_NEGADO:
     case 1014:
     case 1015:
-        return QStringLiteral("Usuario o Contraseña no aceptado");
+        return accesoNegado;
     case NumeroFtp::SIN_CONEXION:
         return MensajesServidor::sinConexion(tipoAcceso);
     default:
         return MensajesServidor::general(error);
     }
+}
+} // namespace
+
+QString MensajesTransferencia::falloServidor(const Error& error, int tipoAcceso)
+{
+    return falloConAcceso(error, tipoAcceso, QStringLiteral("Usuario o Contraseña no aceptado"));
+}
+
+QString MensajesTransferencia::sinArchivosEnvio()
+{
+    return QStringLiteral("Debes incluir al menos un archivo en la lista de envío!!!");
+}
+
+QString MensajesTransferencia::sinArchivosRecepcion()
+{
+    return QStringLiteral("Debes incluir al menos un archivo en la lista de recepción!!!");
+}
+
+QString MensajesTransferencia::preguntaRutaNoEncontrada(const QString& archivo)
+{
+    return QStringLiteral("La ruta o directorio del archivo : %1 no se encuentra, ¿deseas reintentar el envío?")
+        .arg(archivo);
+}
+
+QString MensajesTransferencia::preguntaBloqueado(const QString& archivo)
+{
+    return QStringLiteral("Archivo : %1 se encuentra bloqueado, ¿deseas reintentar el envío?").arg(archivo);
+}
+
+QString MensajesTransferencia::envioEnCurso()
+{
+    return QStringLiteral("Ya hay un envío en curso. Espera a que termine.");
+}
+
+QString MensajesTransferencia::preguntaDetener()
+{
+    return QStringLiteral("¿Deseas detener la recepción de archivos en proceso?");
+}
+
+QString MensajesTransferencia::falloSondeo(const Error& error, int tipoAcceso)
+{
+    return falloConAcceso(error, tipoAcceso, QStringLiteral("Usuario o Contraseña no válido"));
+}
+
+QString MensajesTransferencia::respuestaNoGuardada(const QString& archivo, const Error& error)
+{
+    return QStringLiteral("La respuesta %1 llegó pero no se pudo guardar en su carpeta; se volverá a recibir.\n\n")
+               .arg(archivo) +
+           MensajesServidor::general(error);
 }

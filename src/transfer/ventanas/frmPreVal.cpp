@@ -2,9 +2,12 @@
 
 #include "platform/archivos/ListaArchivos.h"
 #include "platform/avisos/Dialogos.h"
+#include "platform/ftp/ClienteFtp.h"
 #include "shell/logica/CamposConfiguracion.h"
 #include "shell/logica/EstadoCompartido.h"
 #include "shell/ventanas/Imagenes.h"
+#include "transfer/logica/EnvioPreVal.h"
+#include "transfer/logica/SondeoPreVal.h"
 #include "transfer/logica/TiposArchivo.h"
 #include "transfer/ventanas/ImagenesTransferencia.h"
 #include "transfer/ventanas/ModeloConImagenes.h"
@@ -85,12 +88,24 @@ frmPreVal::frmPreVal(ModuloTransferencia& modulo, QWidget* padre)
     ui.tmrPreVal->setObjectName(QStringLiteral("tmrPreVal"));
     ui.tmrPreVal->setInterval(INTERVALO_INICIAL);
     m_listas = std::make_unique<ListasPreVal>(m_modulo.estado(), m_modulo.campos(), m_modulo.avisos(), *ui.tmrPreVal);
+    const ModuloTransferencia::Servicios& servicios = m_modulo.servicios();
+    m_eftpEnvio = servicios.creaClienteFtp();
+    m_eftpRecepcion = servicios.creaClienteFtp();
+    const AccionesPreVal acciones{m_modulo.estado(), m_modulo.transferencia(), m_modulo.campos(),
+                                  m_modulo.avisos(),  *m_listas,              *ui.tmrPreVal,
+                                  m_archivos};
+    m_envio = std::make_unique<EnvioPreVal>(acciones, *m_eftpEnvio, servicios.Actualiza_Boletin,
+                                            [this] { return m_modulo.pidePassword(); });
+    m_sondeo = std::make_unique<SondeoPreVal>(acciones, *m_eftpRecepcion);
+    connect(ui.tmrPreVal, &QTimer::timeout, this, &frmPreVal::tmrPreVal_Timer);
     construyeUi();
     Form_Load();
 }
 
 frmPreVal::~frmPreVal()
 {
+    m_envio->cancela();
+    m_sondeo->cancela();
     // The views go before the lists they show.
     for (QTreeView* lista : ui.lvwPreVal)
         delete lista;
@@ -371,12 +386,37 @@ void frmPreVal::cmdImprime_Click()
 
 void frmPreVal::Opciones_PreVal(const QString& clave)
 {
-    if (clave == QLatin1String("manual"))
+    if (clave == QLatin1String("enviar"))
+        m_envio->enviar();
+    else if (clave == QLatin1String("recibir"))
+        m_envio->recibir();
+    else if (clave == QLatin1String("detener"))
+        m_sondeo->detener();
+    else if (clave == QLatin1String("manual"))
         m_modulo.muestraManual();
     else if (clave == QLatin1String("password"))
         m_modulo.cambiaPassword();
     else if (clave == QLatin1String("cerrar"))
         hide();
+    m_envio->cierreComun();
+    cierraSiPendiente();
+}
+
+void frmPreVal::tmrPreVal_Timer()
+{
+    m_sondeo->tmrPreVal_Timer();
+    cierraSiPendiente();
+}
+
+bool frmPreVal::accionEnCurso() const
+{
+    return m_envio->enCurso() || m_sondeo->enCurso();
+}
+
+void frmPreVal::cierraSiPendiente()
+{
+    if (m_cierraAlTerminar && !accionEnCurso())
+        close();
 }
 
 bool frmPreVal::eventFilter(QObject* objeto, QEvent* evento)
@@ -392,6 +432,15 @@ bool frmPreVal::eventFilter(QObject* objeto, QEvent* evento)
 
 void frmPreVal::closeEvent(QCloseEvent* evento)
 {
+    if (accionEnCurso()) {
+        // The window cannot go under the action: the action is ended and the window goes after it.
+        evento->ignore();
+        m_cierraAlTerminar = true;
+        m_envio->cancela();
+        m_sondeo->cancela();
+        return;
+    }
+    m_cierraAlTerminar = false;
     ui.tmrPreVal->stop();
     QWidget::closeEvent(evento);
 }

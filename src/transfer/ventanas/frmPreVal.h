@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/logica/ArchivosLocales.h"
 #include "transfer/logica/ListasPreVal.h"
 
 #include <QChar>
@@ -12,7 +13,10 @@
 #include <memory>
 #include <optional>
 
+class ClienteFtp;
+class EnvioPreVal;
 class ModuloTransferencia;
+class SondeoPreVal;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -25,7 +29,8 @@ class QToolButton;
 class QTreeView;
 
 // "Archivos SAAI M3": the office's files by type and day, the send list and the reception list, and
-// the review of an arrived answer. "Salir" hides it and keeps everything; the close box unloads it.
+// the review of an arrived answer, the send run and the answer polling. "Salir" hides it and keeps
+// everything; the close box unloads it, once the action running in it has ended.
 class frmPreVal final : public QWidget
 {
     Q_OBJECT
@@ -43,6 +48,10 @@ public:
     void Opciones_PreVal(const QString& clave);
 
     ListasPreVal& listas() { return *m_listas; }
+    EnvioPreVal& envio() { return *m_envio; }
+    SondeoPreVal& sondeo() { return *m_sondeo; }
+    // A send run, a registration run or a polling tick is under way in the window.
+    bool accionEnCurso() const;
     QChar Tipo_Archivo() const { return m_tipoArchivo; }
     const QString& Patron() const { return m_patron; }
     // The folder that the office-file list shows.
@@ -80,6 +89,7 @@ public:
     void cmdPreElm_Click();
     void cmdImprime_Click();
     void lvwPreVal_Click(int indice);
+    void tmrPreVal_Timer();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -91,10 +101,18 @@ private:
     void Form_Load();
     int indiceElegido(int combo) const;
     std::optional<ListasPreVal::Id> seleccion(int lista) const;
+    void cierraSiPendiente();
 
     ModuloTransferencia& m_modulo;
     Controles ui;
     std::unique_ptr<ListasPreVal> m_listas;
+    std::unique_ptr<ClienteFtp> m_eftpEnvio;
+    std::unique_ptr<ClienteFtp> m_eftpRecepcion;
+    ArchivosLocales m_archivos;
+    std::unique_ptr<EnvioPreVal> m_envio;
+    std::unique_ptr<SondeoPreVal> m_sondeo;
+    // The close box was used while an action ran: the window goes when it has ended.
+    bool m_cierraAlTerminar = false;
     std::unique_ptr<QPrinter> m_impresora;
     QChar m_tipoArchivo = QLatin1Char('M');
     QString m_patron;

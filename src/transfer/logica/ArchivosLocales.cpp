@@ -1,0 +1,61 @@
+#include "transfer/logica/ArchivosLocales.h"
+
+#include "shell/logica/Ayudas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QString nativo(const QString& ruta)
+{
+    return QDir::toNativeSeparators(ruta);
+}
+} // namespace
+
+Fallo ArchivosLocales::copia(const QString& origen, const QString& destino)
+{
+    const QFileInfo fuente(origen);
+    if (origen.isEmpty() || !fuente.isFile())
+        return Error{NumeroError::ARCHIVO_NO_ENCONTRADO, QStringLiteral("No se encontró el archivo '%1'").arg(nativo(origen))};
+    const QFileInfo meta(destino);
+    if (destino.isEmpty() || !meta.absoluteDir().exists())
+        return Error{NumeroError::RUTA_NO_ENCONTRADA,
+                     QStringLiteral("No se encontró la ruta de acceso '%1'").arg(nativo(meta.absolutePath()))};
+    if (meta.exists() && meta.canonicalFilePath() == fuente.canonicalFilePath())
+        return std::nullopt;
+
+    // Written beside the destination under a passing name and renamed once whole, so a failure never
+    // leaves half a file under the real name.
+    const QString temporal = destino + QStringLiteral(".zvtmp");
+    QFile::remove(temporal);
+    QFile entrada(origen);
+    if (!entrada.copy(temporal)) {
+        QFile::remove(temporal);
+        return Error{NumeroError::PERMISO_DENEGADO,
+                     QStringLiteral("No se pudo copiar el archivo '%1': %2").arg(nativo(origen), entrada.errorString())};
+    }
+    if (Fallo f = Borra_Archivo(destino)) {
+        QFile::remove(temporal);
+        return f;
+    }
+    if (!QFile::rename(temporal, destino)) {
+        QFile::remove(temporal);
+        return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo escribir el archivo '%1'").arg(nativo(destino))};
+    }
+    return std::nullopt;
+}
+
+Fallo ArchivosLocales::borra(const QString& ruta)
+{
+    return Borra_Archivo(ruta);
+}
+
+std::optional<qint64> ArchivosLocales::longitud(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.size();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/comun/Error.h"
+
+#include <QString>
+
+#include <optional>
+
+// The local file steps of the send run and the polling, behind one seam so that a test can make them
+// fail as a locked file or a missing drive would.
+class ArchivosLocales
+{
+public:
+    virtual ~ArchivosLocales() = default;
+
+    // Copies the file over any file of the destination's name. Copying a file onto itself does
+    // nothing. 53 when the source is missing, 76 when the destination's folder is (or none is
+    // configured: an empty destination), 70 when it cannot
+    // be read or written.
+    virtual Fallo copia(const QString& origen, const QString& destino);
+
+    // Deletes the file when it exists, read-only or not.
+    virtual Fallo borra(const QString& ruta);
+
+    // The file's length; nothing when there is no such file.
+    virtual std::optional<qint64> longitud(const QString& ruta);
+};
