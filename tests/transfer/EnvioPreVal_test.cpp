@@ -1,0 +1,366 @@
+#include "PreValConServidor.h"
+#include "ayudas/ImprimeQString.h"
+#include "platform/texto/CodigoWindows.h"
+#include "shell/logica/Ayudas.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+const QString M_DEL_DIA = QStringLiteral("M1234007.351");
+
+QString trabajo(PreValConServidor& p, const QString& nombre)
+{
+    return p.estado().rutas.carpetaTrabajo() + QLatin1Char('/') + nombre;
+}
+
+QByteArray archivoClave(PreValConServidor& p, const char* exige, const QString& clave)
+{
+    return exige + CodigoWindows::codifica(*Codifica_Cadena(clave, p.estado().sumando())) + "\r\n";
+}
+} // namespace
+
+TEST(EnvioPreVal, elArchivoDelDiaSubeTalCualYSeEsperanSusDosRespuestas)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    // A copy left by an earlier send of the same name would pass for the new answer.
+    EntornoTransferencia::escribe(p.estado().rutas.carpetaTrabajo(), QStringLiteral("k1234007.351"), "vieja");
+    const QByteArray bytes = p.agrega(M_DEL_DIA, QByteArray("linea 1\r\n\x80\xff linea 2\r\n"));
+
+    p.envio.enviar();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.boletines, 1);
+    EXPECT_EQ(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), bytes);
+    EXPECT_TRUE(p.listas.envio().vacia());
+    ASSERT_EQ(p.listas.recepcion().cuenta(), 1);
+    const FilaRecepcion& fila = p.listas.recepcion().fila(0);
+    EXPECT_EQ(fila.texto, M_DEL_DIA);
+    EXPECT_EQ(fila.EstadoPrev, QString());
+    EXPECT_EQ(fila.EstadoVal, QString());
+    EXPECT_EQ(fila.ArchivoPrev, QStringLiteral("k1234007.351"));
+    EXPECT_EQ(fila.ArchivoVal, QStringLiteral("M1234007.err"));
+    EXPECT_EQ(fila.RutaPrev, QStringLiteral("/ag1234"));
+    EXPECT_EQ(fila.RutaVal, QStringLiteral("/ag1234"));
+    EXPECT_EQ(fila.RutaDest, p.entorno.valRec());
+    EXPECT_TRUE(fila.HoraEnvio.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"))));
+    EXPECT_FALSE(QFile::exists(trabajo(p, QStringLiteral("k1234007.351"))));
+    // The office's own file stays; the work copy has gone; nothing is left in "C:\".
+    EXPECT_TRUE(QFile::exists(p.entorno.valEnv() + QLatin1Char('/') + M_DEL_DIA));
+    EXPECT_FALSE(QFile::exists(trabajo(p, M_DEL_DIA)));
+    EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+    EXPECT_EQ(p.tmrPreVal.interval(), SondeoPreVal::INTERVALO_INICIAL);
+    EXPECT_EQ(p.estado().ExigePassBan, QStringLiteral("N"));
+    EXPECT_EQ(p.transferencia.ExigePassBanServidor, QStringLiteral("N"));
+}
+
+TEST(EnvioPreVal, unaListaMezcladaSubeCadaTipoASuCarpetaYDejaLoQueNoToca)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    const struct
+    {
+        const char* nombre;
+        const char* ingreso;
+        const char* prev;
+        const char* val;
+        const char* rutaPrev;
+        const char* rutaVal;
+        int destino;
+    } casos[] = {
+        {"M1234001.351", "/valin", "k1234001.351", "M1234001.err", "/ag1234", "/ag1234", Enrutamiento::Campo::VAL_REC},
+        {"C1234002.351", "/valin", "", "C1234002.err", "", "/ag1234", Enrutamiento::Campo::VAL_REC},
+        {"D1234003.351", "/valin", "D1234003.erp", "D1234003.err", "/ag1234", "/ag1234", Enrutamiento::Campo::VAL_REC},
+        {"E1234004.351", "/pagin", "", "a1234004.351", "", "/qorout", Enrutamiento::Campo::PAG_REC},
+        {"S1234005.351", "/sagin", "", "x1234005.351", "", "/sagarpaout", Enrutamiento::Campo::SAG_REC},
+        {"P1234006.351", "/valin", "", "q1234006.351", "", "/ag1234", Enrutamiento::Campo::PROF_REC},
+    };
+    for (const auto& c : casos)
+        p.agrega(QString::fromLatin1(c.nombre));
+    p.agrega(QStringLiteral("M1234008.350"));
+    FilaEnvio llegada;
+    llegada.texto = QStringLiteral("k1234000.351");
+    llegada.Estado = FilaEnvio::PRIMERA_LLEGADA;
+    p.listas.envio().agrega(llegada);
+    llegada.texto = QStringLiteral("M1234000.err");
+    llegada.Estado = FilaEnvio::SEGUNDA_LLEGADA;
+    p.listas.envio().agrega(llegada);
+    // The payment file pending asks for the password.
+    p.prompts = {true};
+
+    p.envio.enviar();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.promptsMostrados, 1);
+    EXPECT_EQ(p.estado().ExigePassBan, QStringLiteral("S"));
+    EXPECT_EQ(p.transferencia.ExigePassBanServidor, QStringLiteral("N"));
+    ASSERT_EQ(p.listas.recepcion().cuenta(), std::size(casos));
+    for (qsizetype i = 0; i < p.listas.recepcion().cuenta(); ++i) {
+        const auto& c = casos[i];
+        SCOPED_TRACE(c.nombre);
+        const QString nombre = QString::fromLatin1(c.nombre);
+        EXPECT_FALSE(p.servidor.archivo(QString::fromLatin1(c.ingreso) + QLatin1Char('/') + nombre).isEmpty());
+        const FilaRecepcion& r = p.listas.recepcion().fila(i);
+        EXPECT_EQ(r.texto, nombre);
+        EXPECT_EQ(r.ArchivoPrev, QString::fromLatin1(c.prev));
+        EXPECT_EQ(r.ArchivoVal, QString::fromLatin1(c.val));
+        EXPECT_EQ(r.RutaPrev, QString::fromLatin1(c.rutaPrev));
+        EXPECT_EQ(r.RutaVal, QString::fromLatin1(c.rutaVal));
+        EXPECT_EQ(r.RutaDest, p.entorno.campos.campo(c.destino));
+        EXPECT_EQ(r.EstadoPrev, *c.prev ? QString() : FilaRecepcion::LLEGADA);
+        EXPECT_EQ(r.EstadoVal, QString());
+    }
+    EXPECT_EQ(p.textosEnvio(), QStringList({QStringLiteral("M1234008.350/E"), QStringLiteral("k1234000.351/K"),
+                                            QStringLiteral("M1234000.err/R")}));
+    EXPECT_TRUE(p.servidor.archivo(QStringLiteral("/valin/M1234008.350")).isEmpty());
+}
+
+TEST(EnvioPreVal, laCompuertaDeLaClaveDecideSiSeSube)
+{
+    const struct
+    {
+        std::optional<const char*> bandera; // nothing: no file on the server
+        bool conPago;
+        std::optional<bool> prompt;         // nothing: not shown
+        bool sube;
+        const char* exige;
+    } casos[] = {
+        {std::nullopt, false, std::nullopt, true, "N"},
+        {std::nullopt, true, true, true, "S"},
+        {"N", false, std::nullopt, true, "N"},
+        {"N", true, true, true, "S"},
+        {"N", true, false, false, "S"},
+        {"S", false, true, true, "S"},
+        {"S", false, false, false, "S"},
+        {"s", false, std::nullopt, false, "s"},
+        {"", false, std::nullopt, false, ""},
+        {"", true, true, true, "S"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.bandera ? *c.bandera : "(sin archivo)") + (c.conPago ? " con pago" : "") +
+                     (c.prompt ? (*c.prompt ? " aceptado" : " cancelado") : ""));
+        PreValConServidor p;
+        ASSERT_TRUE(p.iniciado);
+        // An empty flag is a line with nothing on it.
+        const bool lineaVacia = c.bandera && !**c.bandera;
+        if (c.bandera)
+            p.respuesta(QStringLiteral("/update/cfps1234.rgs"),
+                        lineaVacia ? QByteArray("\r\n") : archivoClave(p, *c.bandera, QStringLiteral("Pago2")));
+        p.agrega(M_DEL_DIA);
+        if (c.conPago)
+            p.agrega(QStringLiteral("E1234009.351"));
+        if (c.prompt)
+            p.prompts = {*c.prompt};
+
+        p.envio.enviar();
+
+        EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+        EXPECT_EQ(p.promptsMostrados, c.prompt ? 1 : 0);
+        EXPECT_EQ(!p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA).isEmpty(), c.sube);
+        EXPECT_EQ(p.listas.recepcion().cuenta(), c.sube ? (c.conPago ? 2 : 1) : 0);
+        EXPECT_EQ(p.estado().ExigePassBan, QString::fromLatin1(c.exige));
+        EXPECT_EQ(p.transferencia.ExigePassBanServidor, QString::fromLatin1(c.bandera.value_or("N")));
+        EXPECT_EQ(p.estado().PassBanActual,
+                  lineaVacia ? QString() : c.bandera ? QStringLiteral("Pago2") : QStringLiteral("Pago1"));
+        // The polling goes on also when the gate stopped the uploads.
+        EXPECT_TRUE(p.tmrPreVal.isActive());
+        EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+    }
+}
+
+TEST(EnvioPreVal, unaCopiaViejaDelArchivoDeClaveNoPasaPorLaDelServidor)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    EntornoTransferencia::escribe(p.entorno.raizC(), QStringLiteral("cfps1234.rgs"), archivoClave(p, "S", QStringLiteral("Vieja")));
+    p.agrega(M_DEL_DIA);
+    p.envio.enviar();
+    EXPECT_EQ(p.promptsMostrados, 0);
+    EXPECT_EQ(p.estado().ExigePassBan, QStringLiteral("N"));
+    EXPECT_EQ(p.listas.recepcion().cuenta(), 1);
+}
+
+TEST(EnvioPreVal, fallasDelServidorDanSuMensajeYNoTocanLasListas)
+{
+    const struct
+    {
+        FallaServidorFtp falla;
+        bool sinServidor;
+        int tipoAcceso;
+        const char* mensaje;
+    } casos[] = {
+        {FallaServidorFtp::RechazaAcceso, false, 1, "Usuario o Contraseña no aceptado"},
+        {FallaServidorFtp::Ninguna, true, 1,
+         "No hay conexión al servidor de QUEMBRAL\n\nRevisa tu Conexión de Red o tu Contraseña de Acceso"},
+        {FallaServidorFtp::Ninguna, true, 0,
+         "No hay conexión al servidor de QUEMBRAL\n\nRevisa tu Zuvuzo Telefónico o tu Contraseña de Acceso"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        OpcionesServidorFtp opciones;
+        opciones.falla = c.falla;
+        PreValConServidor p(opciones);
+        ASSERT_TRUE(p.iniciado);
+        if (c.sinServidor) {
+            p.eftpEnvio.ponPuerto(ServidorFtp::puertoSinServidor());
+        }
+        p.estado().rsParametros.asigna(u"tipo_acceso", c.tipoAcceso);
+        p.agrega(M_DEL_DIA);
+
+        p.envio.enviar();
+
+        EXPECT_EQ(p.avisos.textos(), QStringList(QString::fromUtf8(c.mensaje)));
+        EXPECT_EQ(p.avisos.avisos().value(0).icono, Avisos::Icono::Critico);
+        EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
+        EXPECT_TRUE(p.listas.recepcion().vacia());
+        EXPECT_FALSE(p.tmrPreVal.isActive());
+        EXPECT_EQ(p.promptsMostrados, 0);
+    }
+}
+
+TEST(EnvioPreVal, unServidorEstancadoTerminaElEnvioConSuMensaje)
+{
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::EstancaDescarga;
+    PreValConServidor p(opciones);
+    ASSERT_TRUE(p.iniciado);
+    p.estado().ajustes.ponSegundosInactividad(1);
+    p.respuesta(QStringLiteral("/update/cfps1234.rgs"), QByteArray(4096, 'N'));
+    p.agrega(M_DEL_DIA);
+
+    p.envio.enviar();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_TRUE(p.avisos.textos().front().startsWith(QStringLiteral("Error No. 1002\nDescripcion: ")));
+    EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+    EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+}
+
+TEST(EnvioPreVal, unArchivoQueDesaparecioTerminaElEnvioYLosYaSubidosSalenDeLaLista)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.agrega(QStringLiteral("M1234001.351"));
+    p.agrega(QStringLiteral("M1234002.351"));
+    p.agrega(QStringLiteral("M1234003.351"));
+    QFile::remove(p.entorno.valEnv() + QStringLiteral("/M1234002.351"));
+
+    p.envio.enviar();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_TRUE(p.avisos.textos().front().startsWith(QStringLiteral("Error No. 53\nDescripcion: ")));
+    EXPECT_EQ(p.textosEnvio(), QStringList({QStringLiteral("M1234002.351/E"), QStringLiteral("M1234003.351/E")}));
+    EXPECT_EQ(p.textosRecepcion(), QStringList(QStringLiteral("M1234001.351")));
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+
+    // The file is back: a later send takes the rest.
+    p.avisos.limpia();
+    EntornoTransferencia::escribe(p.entorno.valEnv(), QStringLiteral("M1234002.351"));
+    p.envio.enviar();
+    EXPECT_TRUE(p.avisos.textos().isEmpty());
+    EXPECT_TRUE(p.listas.envio().vacia());
+    EXPECT_EQ(p.textosRecepcion(), QStringList({QStringLiteral("M1234001.351"), QStringLiteral("M1234002.351"),
+                                                QStringLiteral("M1234003.351")}));
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+}
+
+TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70)
+{
+    const struct
+    {
+        int numero;
+        Avisos::Respuesta respuesta;
+        const char* pregunta;
+    } casos[] = {
+        {68, Avisos::Respuesta::Si,
+         "La ruta o directorio del archivo : M1234001.351 no se encuentra, ¿deseas reintentar el envío?"},
+        {70, Avisos::Respuesta::Si, "Archivo : M1234001.351 se encuentra bloqueado, ¿deseas reintentar el envío?"},
+        {68, Avisos::Respuesta::No,
+         "La ruta o directorio del archivo : M1234001.351 no se encuentra, ¿deseas reintentar el envío?"},
+        {70, Avisos::Respuesta::No, "Archivo : M1234001.351 se encuentra bloqueado, ¿deseas reintentar el envío?"},
+    };
+    for (const auto& c : casos) {
+        const bool si = c.respuesta == Avisos::Respuesta::Si;
+        SCOPED_TRACE(std::to_string(c.numero) + (si ? " sí" : " no"));
+        PreValConServidor p;
+        ASSERT_TRUE(p.iniciado);
+        p.agrega(QStringLiteral("M1234001.351"));
+        p.agrega(QStringLiteral("M1234002.351"));
+        p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {c.numero});
+        p.avisos.responde(c.respuesta);
+
+        p.envio.enviar();
+
+        EXPECT_EQ(p.avisos.textos(), QStringList(QString::fromUtf8(c.pregunta)));
+        EXPECT_EQ(!p.servidor.archivo(QStringLiteral("/valin/M1234001.351")).isEmpty(), si);
+        EXPECT_FALSE(p.servidor.archivo(QStringLiteral("/valin/M1234002.351")).isEmpty());
+        // No: not uploaded, so it stays pending and nothing waits for its answers.
+        EXPECT_EQ(p.textosEnvio(), si ? QStringList() : QStringList(QStringLiteral("M1234001.351/E")));
+        EXPECT_EQ(p.textosRecepcion(), si ? QStringList({QStringLiteral("M1234001.351"), QStringLiteral("M1234002.351")})
+                                          : QStringList(QStringLiteral("M1234002.351")));
+        EXPECT_TRUE(p.tmrPreVal.isActive());
+    }
+}
+
+TEST(EnvioPreVal, unSegundoEnvioMientrasUnoCorreSeRechazaYNoCierraSuSesion)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.agrega(M_DEL_DIA);
+    int veces = 0;
+    std::function<void()> durante = [&] {
+        ++veces;
+        if (veces == 1) {
+            p.envio.enviar();
+            p.envio.recibir();
+            p.envio.cierreComun();
+        }
+    };
+    p.duranteEnvio = durante;
+
+    p.envio.enviar();
+
+    EXPECT_EQ(p.avisos.textos(), QStringList({QStringLiteral("Ya hay un envío en curso. Espera a que termine."),
+                                              QStringLiteral("Ya hay un envío en curso. Espera a que termine.")}));
+    EXPECT_FALSE(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA).isEmpty());
+    EXPECT_EQ(p.textosRecepcion(), QStringList(M_DEL_DIA));
+    EXPECT_EQ(p.accesos(), 1);
+}
+
+TEST(EnvioPreVal, elRegistroEsperaLasRespuestasSinConectarYLaClaveSoloDetieneLosDePago)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    EntornoTransferencia::escribe(p.estado().rutas.carpetaTrabajo(), QStringLiteral("M1234001.err"), "vieja");
+    p.agrega(QStringLiteral("M1234001.350"));
+    p.agrega(QStringLiteral("E1234002.351"));
+    p.prompts = {false};
+
+    p.envio.recibir();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty());
+    EXPECT_EQ(p.accesos(), 0);
+    EXPECT_EQ(p.textosEnvio(), QStringList(QStringLiteral("E1234002.351/E")));
+    EXPECT_EQ(p.textosRecepcion(), QStringList(QStringLiteral("M1234001.350")));
+    EXPECT_FALSE(QFile::exists(trabajo(p, QStringLiteral("M1234001.err"))));
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+}
+
+TEST(EnvioPreVal, listasVaciasDanSuAviso)
+{
+    PreValConServidor p;
+    p.envio.enviar();
+    p.envio.recibir();
+    EXPECT_EQ(p.avisos.textos(), QStringList({QStringLiteral("Debes incluir al menos un archivo en la lista de envío!!!"),
+                                              QStringLiteral("Debes incluir al menos un archivo en la lista de recepción!!!")}));
+    EXPECT_EQ(p.boletines, 0);
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+}
