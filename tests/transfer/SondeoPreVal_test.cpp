@@ -1,0 +1,192 @@
+#include "PreValConServidor.h"
+#include "ayudas/ImprimeQString.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray leeArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no existe)");
+}
+
+QStringList enTrabajo(PreValConServidor& p)
+{
+    return QDir(p.estado().rutas.carpetaTrabajo()).entryList(QDir::Files);
+}
+
+// Registers the files without touching the server, as "Recibir" does.
+void registra(PreValConServidor& p, const QStringList& nombres)
+{
+    for (const QString& n : nombres)
+        p.agrega(n);
+    p.envio.recibir();
+    ASSERT_EQ(p.listas.recepcion().cuenta(), nombres.size());
+}
+} // namespace
+
+TEST(SondeoPreVal, elCaminoDeUnArchivoHastaSuRevision)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.agrega(QStringLiteral("M1234007.351"));
+    p.envio.enviar();
+    ASSERT_EQ(p.listas.recepcion().cuenta(), 1);
+
+    // Nothing there yet: the row stays and the interval becomes five seconds.
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.tmrPreVal.interval(), SondeoPreVal::INTERVALO);
+    EXPECT_EQ(p.listas.recepcion().cuenta(), 1);
+    EXPECT_TRUE(p.listas.envio().vacia());
+
+    // The association answers both in one go.
+    p.respuesta(QStringLiteral("/ag1234/k1234007.351"), "1234 007 PREVALIDACION CORRECTA\r\n");
+    p.respuesta(QStringLiteral("/ag1234/M1234007.err"), "M1234007.err sin errores\r\n");
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(leeArchivo(p.entorno.valRec() + QStringLiteral("/k1234007.351")), "1234 007 PREVALIDACION CORRECTA\r\n");
+    EXPECT_EQ(leeArchivo(p.entorno.valRec() + QStringLiteral("/M1234007.err")), "M1234007.err sin errores\r\n");
+    EXPECT_EQ(p.textosEnvio(), QStringList({QStringLiteral("k1234007.351/K"), QStringLiteral("M1234007.err/R")}));
+    EXPECT_EQ(p.listas.envio().fila(0).imagen, 1);
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+    EXPECT_TRUE(enTrabajo(p).isEmpty()) << enTrabajo(p).join(u' ').toStdString();
+    // The server is only read.
+    EXPECT_FALSE(p.servidor.archivo(QStringLiteral("/ag1234/k1234007.351")).isEmpty());
+    EXPECT_FALSE(p.servidor.archivo(QStringLiteral("/ag1234/M1234007.err")).isEmpty());
+    // One session per tick: the send and two ticks.
+    EXPECT_EQ(p.accesos(), 3);
+
+    const std::optional<TextoRevision> revision = p.listas.revision(p.listas.envio().id(0));
+    ASSERT_TRUE(revision.has_value());
+    EXPECT_FALSE(revision->texto.isEmpty());
+}
+
+TEST(SondeoPreVal, laSegundaAntesQueLaPrimeraYUnaFilaSinPrimera)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("M1234001.351"), QStringLiteral("C1234002.351")});
+    p.respuesta(QStringLiteral("/ag1234/M1234001.err"));
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"));
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_EQ(p.textosEnvio(), QStringList({QStringLiteral("M1234001.err/R"), QStringLiteral("C1234002.err/R")}));
+    EXPECT_EQ(p.textosRecepcion(), QStringList(QStringLiteral("M1234001.351")));
+    EXPECT_EQ(p.listas.recepcion().fila(0).EstadoVal, FilaRecepcion::LLEGADA);
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+
+    p.respuesta(QStringLiteral("/ag1234/k1234001.351"));
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.textosEnvio().size(), 3);
+    EXPECT_EQ(p.textosEnvio().back(), QStringLiteral("k1234001.351/K"));
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+    EXPECT_TRUE(p.avisos.textos().isEmpty());
+}
+
+TEST(SondeoPreVal, unaRespuestaVaciaSigueEsperada)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("C1234002.351")});
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"), QByteArray());
+
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_TRUE(p.listas.envio().vacia());
+    EXPECT_EQ(p.listas.recepcion().cuenta(), 1);
+    EXPECT_TRUE(enTrabajo(p).isEmpty());
+
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"), "ya\r\n");
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.textosEnvio(), QStringList(QStringLiteral("C1234002.err/R")));
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+}
+
+TEST(SondeoPreVal, unaCopiaQueFallaSigueEsperadaYSeAvisaUnaVez)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("M1234001.351"), QStringLiteral("C1234002.351")});
+    p.respuesta(QStringLiteral("/ag1234/k1234001.351"));
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"));
+    // The validation answer field now names a folder that is not there; it is read at each copy.
+    const QString valRec = p.entorno.valRec();
+    p.entorno.campos.ponCampo(Enrutamiento::Campo::VAL_REC, p.entorno.datos(QStringLiteral("no-existe")));
+
+    p.sondeo.tmrPreVal_Timer();
+    p.sondeo.tmrPreVal_Timer();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_TRUE(p.avisos.textos().front().startsWith(QStringLiteral("La respuesta k1234001.351 llegó pero no se pudo")));
+    // The other row's answer was filed all the same.
+    EXPECT_EQ(p.textosEnvio(), QStringList(QStringLiteral("C1234002.err/R")));
+    EXPECT_EQ(p.textosRecepcion(), QStringList(QStringLiteral("M1234001.351")));
+    EXPECT_EQ(p.listas.recepcion().fila(0).EstadoPrev, QString());
+
+    p.entorno.campos.ponCampo(Enrutamiento::Campo::VAL_REC, valRec);
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_EQ(p.textosEnvio().back(), QStringLiteral("k1234001.351/K"));
+    EXPECT_TRUE(QFile::exists(valRec + QStringLiteral("/k1234001.351")));
+}
+
+TEST(SondeoPreVal, unAccesoRechazadoDaUnMensajePorTickYNoQuitaNada)
+{
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::RechazaAcceso;
+    PreValConServidor p(opciones);
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("M1234001.351"), QStringLiteral("C1234002.351")});
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_EQ(p.avisos.textos(), QStringList(QStringLiteral("Usuario o Contraseña no válido")));
+    EXPECT_EQ(p.avisos.avisos().front().icono, Avisos::Icono::Critico);
+    EXPECT_EQ(p.listas.recepcion().cuenta(), 2);
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+    EXPECT_EQ(p.accesos(), 1);
+}
+
+TEST(SondeoPreVal, unTickMientrasOtroCorreNoHaceNada)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("C1234002.351")});
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"));
+    p.duranteSondeo = [&p] { p.sondeo.tmrPreVal_Timer(); };
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_EQ(p.accesos(), 1);
+    EXPECT_EQ(p.textosEnvio(), QStringList(QStringLiteral("C1234002.err/R")));
+    EXPECT_TRUE(p.avisos.textos().isEmpty());
+}
+
+TEST(SondeoPreVal, detenerDuranteUnTickLoTerminaYVaciaLaRecepcion)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("M1234001.351"), QStringLiteral("C1234002.351")});
+    p.respuesta(QStringLiteral("/ag1234/C1234002.err"));
+    p.avisos.responde(Avisos::Respuesta::Si);
+    p.duranteSondeo = [&p] { p.sondeo.detener(); };
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_EQ(p.avisos.textos(), QStringList(QStringLiteral("¿Deseas detener la recepción de archivos en proceso?")));
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+    EXPECT_FALSE(p.tmrPreVal.isActive());
+    EXPECT_FALSE(p.sondeo.enCurso());
+
+    // With the polling off there is nothing to ask.
+    p.avisos.limpia();
+    p.sondeo.detener();
+    EXPECT_TRUE(p.avisos.textos().isEmpty());
+}
