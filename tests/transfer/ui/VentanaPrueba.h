@@ -22,7 +22,7 @@ public:
         : modulo(
               ModuloTransferencia::Servicios{*entorno.estado, entorno.campos, avisos, &dialogos,
                                              [this]() -> ClienteFtp& { return ftpPrincipal ? *ftpPrincipal : falso; },
-                                             [] {}, [] { return std::make_unique<ClienteFtpFalso>(); }, nullptr})
+                                             [] {}, [this] { return creaFtp(); }, nullptr})
     {
     }
 
@@ -63,6 +63,8 @@ public:
     DialogosGuionados dialogos;
     ClienteFtpFalso falso;
     ClienteFtp* ftpPrincipal = nullptr;
+    // The window's own FTP controls.
+    std::function<std::unique_ptr<ClienteFtp>()> creaFtp = [] { return std::make_unique<ClienteFtpFalso>(); };
     ModuloTransferencia modulo;
     QPointer<frmPreVal> ventana;
 };
