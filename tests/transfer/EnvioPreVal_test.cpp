@@ -364,3 +364,19 @@ TEST(EnvioPreVal, listasVaciasDanSuAviso)
     EXPECT_EQ(p.boletines, 0);
     EXPECT_FALSE(p.tmrPreVal.isActive());
 }
+
+TEST(EnvioPreVal, unArchivoDeClaveVacioTerminaElEnvioYNoQuedaEnC)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.respuesta(QStringLiteral("/update/cfps1234.rgs"), QByteArray());
+    p.agrega(M_DEL_DIA);
+
+    p.envio.enviar();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_TRUE(p.avisos.textos().front().startsWith(QStringLiteral("Error No. 62\nDescripcion: ")));
+    EXPECT_TRUE(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA).isEmpty());
+    EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
+    EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+}
