@@ -7,11 +7,6 @@
 
 namespace
 {
-QString u(const char16_t* texto)
-{
-    return QString::fromUtf16(texto);
-}
-
 const QString TITULO = u(u"Veltrano  -  Revisión");
 const QDateTime MOMENTO(QDate(2026, 3, 5), QTime(14, 7, 9));
 const QString ENCABEZADO = TITULO + QStringLiteral(" Archivo: M1234001.ERR  -  5 Mar 2026  02:07:09 PM\r\n\r\n");
@@ -183,16 +178,6 @@ TEST_F(RevisionTest, fallosQueNoTerminanElPrograma)
     EXPECT_TRUE(mala.texto.contains(QStringLiteral("PRIMERA LINEA\r\nPedimento: 1000001    Error   Reg: 501")));
     EXPECT_TRUE(mala.texto.endsWith(u(u"\r\nError: 13\r\nDescripción: No coinciden los tipos: 'AB' no es un número "
                                       u"entero. (línea 3 del archivo m1234002.err)")));
-
-    // A kind whose reader is not there yet says so in both routines.
-    e.escribe(e.valRec(), QStringLiteral("c1234001.err"), "200|1234|CURP|1|FIRMA\r\n");
-    const TextoRevision encargo = revisa(QStringLiteral("c1234001.err"));
-    ASSERT_TRUE(encargo.fallo);
-    EXPECT_TRUE(encargo.texto.endsWith(u(u"Descripción: Las respuestas de tipo Encargo Conferido no se pueden revisar "
-                                         u"en esta versión.")));
-    const CargaRevision enLista = Carga_Revision(QStringLiteral("c1234001.err"), e.parametros, e.rutas, 7);
-    EXPECT_EQ(enLista.mensaje(), u(u"Error: 5\nDescripción: Las respuestas de tipo Encargo Conferido no se pueden "
-                                   u"revisar en esta versión."));
 }
 
 TEST_F(RevisionTest, cargaDeUnTipoFueraDeLaLista)

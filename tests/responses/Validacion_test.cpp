@@ -14,22 +14,6 @@ namespace
 {
 const int VALIDACION = static_cast<int>(TipoRespuesta::Validacion);
 
-FilaResultado fila(const char* resultado, const char* operacion, const QString& desglose, QStringList datos = {})
-{
-    FilaResultado f;
-    f.resultado = QString::fromLatin1(resultado);
-    f.operacion = QString::fromLatin1(operacion);
-    f.desglose = desglose;
-    for (qsizetype i = 0; i < datos.size(); ++i)
-        f.dato[i] = datos[i];
-    return f;
-}
-
-QString u(const char16_t* texto)
-{
-    return QString::fromUtf16(texto);
-}
-
 // The rows of tests/responses/datos/m1234001.err, in file order.
 QList<FilaResultado> filasEsperadas(const QString& partidaSegundoPedimento, const QString& partidaAdvertencia)
 {
@@ -51,16 +35,6 @@ QList<FilaResultado> filasEsperadas(const QString& partidaSegundoPedimento, cons
         fila("ERROR", "1000002", u(u"Tipo:1 - Registro:501 - Campo:04 - Número:02 - Línea:0002"),
              {"501", "0002", "1", "04", "02"}),
     };
-}
-
-void comparaFilas(const QList<FilaResultado>& obtenidas, const QList<FilaResultado>& esperadas)
-{
-    ASSERT_EQ(obtenidas.size(), esperadas.size());
-    for (qsizetype i = 0; i < esperadas.size(); ++i) {
-        SCOPED_TRACE(i);
-        for (int c = 0; c < FilaResultado::COLUMNAS; ++c)
-            EXPECT_EQ(obtenidas[i].columna(c), esperadas[i].columna(c)) << "columna " << c;
-    }
 }
 
 // A sent file of those bytes in the folder, read.

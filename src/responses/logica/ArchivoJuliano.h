@@ -19,4 +19,9 @@ QStringList candidatos(const QString& carpeta, const ArchivoRespuesta& respuesta
 // The name of the sent file of the kinds that name it from the answer: the kind's sent-file letter,
 // then the answer's name from its second character on (x0123001.045 gives S0123001.045).
 QString nombreGeneral(TipoRespuesta tipo, const ArchivoRespuesta& respuesta);
+
+// The sent file of the answer's number as sent files are named, with the day of the year (three
+// digits) for extension: among several, the newest (the last modified; of two alike, the later name).
+// Empty when the folder holds none.
+QString masReciente(const QString& carpeta, const ArchivoRespuesta& respuesta);
 } // namespace ArchivoJuliano

@@ -12,6 +12,13 @@ QByteArrayView Campos::columnas(QByteArrayView linea, qsizetype desde, qsizetype
     return linea.sliced(inicio, qMin(cuantos, linea.size() - inicio));
 }
 
+Campos::Campo Campos::columnasSiHay(QByteArrayView linea, qsizetype desde, qsizetype cuantos)
+{
+    if (desde < 1 || desde > linea.size())
+        return std::nullopt;
+    return columnas(linea, desde, cuantos);
+}
+
 QByteArrayView Campos::desde(QByteArrayView linea, qsizetype desde)
 {
     if (desde < 1 || desde > linea.size())
@@ -60,6 +67,11 @@ QString Campos::texto(QByteArrayView bytes)
     resultado.reserve(bytes.size());
     agrega(resultado, bytes);
     return resultado;
+}
+
+QString Campos::textoCampo(const Campo& campo)
+{
+    return campo ? texto(*campo) : QString();
 }
 
 void Campos::agrega(QString& destino, QByteArrayView bytes)

@@ -4,12 +4,22 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Columns and "|" fields of one line of an answer or sent file, taken on the line's bytes. Columns
 // count from 1; a field that lies past the end of a short line holds what the line has there.
 namespace Campos
 {
+// A field as a record holds it; nothing when the record does not hold it at all (a line that ends
+// before the field's first column, a "|" field that no "|" closes).
+using Campo = std::optional<QByteArrayView>;
+
 // The cuantos characters from column desde (Mid): fewer, or none, where the line is shorter.
 QByteArrayView columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos);
+
+// The cuantos characters from column desde, as columnas gives them; nothing when the line ends
+// before column desde.
+Campo columnasSiHay(QByteArrayView linea, qsizetype desde, qsizetype cuantos);
 
 // From column desde to the end of the line.
 QByteArrayView desde(QByteArrayView linea, qsizetype desde);
@@ -29,6 +39,8 @@ public:
     bool cerrado(qsizetype n) const { return n >= 1 && n <= m_campos.size(); }
     // Field n when a "|" closes it, empty otherwise.
     QByteArrayView campo(qsizetype n) const { return cerrado(n) ? m_campos[n - 1] : QByteArrayView(); }
+    // Field n when a "|" closes it, nothing otherwise.
+    Campo siCerrado(qsizetype n) const { return cerrado(n) ? Campo(m_campos[n - 1]) : std::nullopt; }
     // Field n, or the tail when field n is the one that no "|" closes.
     QByteArrayView campoOCola(qsizetype n) const;
     QByteArrayView cola() const { return m_cola; }
@@ -43,6 +55,8 @@ qsizetype posicionBarra(QByteArrayView texto, qsizetype n);
 
 // The bytes as text, in the Windows code page.
 QString texto(QByteArrayView bytes);
+// A field as text; empty when the record does not hold it.
+QString textoCampo(const Campo& campo);
 
 // Appends the bytes as text, in the Windows code page.
 void agrega(QString& destino, QByteArrayView bytes);

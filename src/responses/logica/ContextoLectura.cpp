@@ -86,6 +86,12 @@ Resultado<QList<QByteArray>> ArchivosRespuesta::lineas(const QString& ruta)
     return separaLineas(*bytes);
 }
 
+Error ArchivosRespuesta::enLinea(Error error, qsizetype numeroLinea, const ArchivoRespuesta& respuesta)
+{
+    error.descripcion += QString::fromUtf16(u" (línea %1 del archivo %2)").arg(numeroLinea).arg(respuesta.nombre());
+    return error;
+}
+
 QString ArchivosRespuesta::mensajeDeFallo(const Error& error)
 {
     if (error.numero == NumeroError::ARCHIVO_NO_ENCONTRADO || error.numero == NumeroError::RUTA_NO_ENCONTRADA)

@@ -51,6 +51,9 @@ Resultado<QByteArray> primeraLinea(const QString& ruta);
 // The lines of the file (a line ends at CR, with or without LF; a lone LF stays in the line).
 Resultado<QList<QByteArray>> lineas(const QString& ruta);
 
+// The failure with the place in the answer where it happened, for the message that reports it.
+Error enLinea(Error error, qsizetype numeroLinea, const ArchivoRespuesta& respuesta);
+
 // The message of a failed load: "No se encuentra el archivo juliano" for a missing file, otherwise
 // "Error: ", the number, a line break, "Descripción: " and the description.
 QString mensajeDeFallo(const Error& error);

@@ -21,13 +21,29 @@ QString Detalle::textoDeArchivo(const QByteArray& contenido)
     return texto;
 }
 
-QString Detalle::numeradoCompartido(const QList<QByteArray>& lineas)
+namespace
+{
+QString numerado(const QList<QByteArray>& lineas, bool saltosAlFinal)
 {
     QString texto;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (!saltosAlFinal && i > 0)
+            texto += QStringLiteral("\n\n");
         texto += QLatin1Char('[') + Numeros::conCeros(i + 1, 4) + QStringLiteral("] => ");
         Campos::agrega(texto, lineas[i]);
-        texto += QStringLiteral("\n\n");
+        if (saltosAlFinal)
+            texto += QStringLiteral("\n\n");
     }
     return texto;
+}
+} // namespace
+
+QString Detalle::numeradoCompartido(const QList<QByteArray>& lineas)
+{
+    return numerado(lineas, true);
+}
+
+QString Detalle::numeradoSeparado(const QList<QByteArray>& lineas)
+{
+    return numerado(lineas, false);
 }

@@ -63,4 +63,7 @@ QString textoDeArchivo(const QByteArray& contenido);
 // The form that several kinds share for their sent file: each line as "[", its number formatted
 // "0000", "] => ", the line and two line breaks.
 QString numeradoCompartido(const QList<QByteArray>& lineas);
+
+// The Profepa variant: the same numbered lines, one blank line between them and none at the end.
+QString numeradoSeparado(const QList<QByteArray>& lineas);
 } // namespace Detalle

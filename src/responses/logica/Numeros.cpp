@@ -17,6 +17,15 @@ QByteArrayView sinBlancos(QByteArrayView texto)
     return texto.sliced(inicio, fin - inicio);
 }
 
+bool soloDigitos(QByteArrayView texto)
+{
+    for (char c : texto) {
+        if (!Numeros::esDigito(c))
+            return false;
+    }
+    return true;
+}
+
 // The value of a whole number, or nothing when it is none or does not fit in 64 bits.
 std::optional<qint64> valor(QByteArrayView texto)
 {
@@ -84,6 +93,58 @@ QString Numeros::conCeros(qint64 numero, int digitos)
 {
     const QString cifras = QString::number(numero < 0 ? -numero : numero).rightJustified(digitos, QLatin1Char('0'));
     return numero < 0 ? QLatin1Char('-') + cifras : cifras;
+}
+
+Resultado<std::optional<qint16>> Numeros::entero16SiHay(std::optional<QByteArrayView> campo)
+{
+    if (!campo)
+        return std::optional<qint16>();
+    const auto n = entero16(*campo);
+    if (!n)
+        return n.error();
+    return std::optional<qint16>(*n);
+}
+
+Resultado<QString> Numeros::decimal16(std::optional<QByteArrayView> campo)
+{
+    const auto n = entero16SiHay(campo);
+    if (!n)
+        return n.error();
+    return *n ? decimal(**n) : QString();
+}
+
+QString Numeros::moneda(QByteArrayView texto, const QString& antes, int decimales)
+{
+    const auto sinCambio = [&] { return CodigoWindows::decodifica(texto.toByteArray()); };
+    const QByteArrayView limpio = sinBlancos(texto);
+    qsizetype i = 0;
+    const bool negativo = !limpio.isEmpty() && limpio[0] == '-';
+    if (!limpio.isEmpty() && (limpio[0] == '-' || limpio[0] == '+'))
+        ++i;
+    const qsizetype punto = limpio.indexOf('.', i);
+    const QByteArrayView entera = limpio.sliced(i, (punto < 0 ? limpio.size() : punto) - i);
+    const QByteArrayView fraccion = punto < 0 ? QByteArrayView() : limpio.sliced(punto + 1);
+    constexpr qsizetype CIFRAS_QUE_CABEN = 15;
+    if (entera.size() + fraccion.size() == 0 || entera.size() > CIFRAS_QUE_CABEN || !soloDigitos(entera) ||
+        !soloDigitos(fraccion))
+        return sinCambio();
+    // The amount in units of the last decimal shown, rounded on the first digit dropped.
+    qint64 unidades = 0;
+    for (char c : entera)
+        unidades = unidades * 10 + (c - '0');
+    for (int d = 0; d < decimales; ++d)
+        unidades = unidades * 10 + (d < fraccion.size() ? fraccion[d] - '0' : 0);
+    if (decimales < fraccion.size() && fraccion[decimales] >= '5')
+        ++unidades;
+    qint64 escala = 1;
+    for (int d = 0; d < decimales; ++d)
+        escala *= 10;
+    QString cifras = QString::number(unidades / escala);
+    for (qsizetype p = cifras.size() - 3; p > 0; p -= 3)
+        cifras.insert(p, QLatin1Char(','));
+    if (decimales > 0)
+        cifras += QLatin1Char('.') + conCeros(unidades % escala, decimales);
+    return (negativo && unidades != 0 ? QStringLiteral("-") : QString()) + antes + cifras;
 }
 
 QString Numeros::conCerosSiNumero(QByteArrayView texto, int digitos)

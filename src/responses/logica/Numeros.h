@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 // Numbers read from answer and sent files, and the ways the readers write them.
 namespace Numeros
 {
@@ -41,4 +43,17 @@ QString conCeros(qint64 numero, int digitos);
 
 // The format "000" applied to a field: a whole number is padded, anything else stays as it is.
 QString conCerosSiNumero(QByteArrayView texto, int digitos);
+
+// A field that a record holds, as a 16-bit whole number; nothing when the record does not hold the
+// field (nothing), an error when it holds no such number.
+Resultado<std::optional<qint16>> entero16SiHay(std::optional<QByteArrayView> campo);
+
+// The same written in decimal; empty text when the record does not hold the field.
+Resultado<QString> decimal16(std::optional<QByteArrayView> campo);
+
+// An amount in the formats "$ #,##0" and " $#,##0.00": antes, then the number with "," between
+// thousands and, with decimales, "." and that many decimals (rounded half away from zero), the
+// sign ahead of everything. A field that does not read as a number (blanks around it, a sign, digits
+// and at most one ".") stays as it is. The office's Mexican settings: "," groups, "." decimals.
+QString moneda(QByteArrayView texto, const QString& antes, int decimales);
 } // namespace Numeros

@@ -8,6 +8,7 @@
 
 namespace
 {
+using ArchivosRespuesta::enLinea;
 using Campos::texto;
 using Clase = RespuestaValidacion::Clase;
 
@@ -15,13 +16,6 @@ const QString COLUMNA_RESPUESTA = QStringLiteral("val_rec");
 const QString CRLF = QStringLiteral("\r\n");
 constexpr int PRIMER_REGISTRO_PARTIDA = 551;
 constexpr int ULTIMO_REGISTRO_PARTIDA = 558;
-
-// Where in the answer a failure happened, for the message that reports it.
-Error enLinea(Error error, qsizetype numeroLinea, const ArchivoRespuesta& respuesta)
-{
-    error.descripcion += QString::fromUtf16(u" (línea %1 del archivo %2)").arg(numeroLinea).arg(respuesta.nombre());
-    return error;
-}
 
 bool esRegistroDePartida(QByteArrayView registro)
 {
