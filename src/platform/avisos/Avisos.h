@@ -6,7 +6,7 @@
 class Avisos
 {
 public:
-    enum class Icono { Informacion, Advertencia, Critico, Pregunta };
+    enum class Icono { Ninguno, Informacion, Advertencia, Critico, Pregunta };
     enum class Respuesta { Si, No, Reintentar, Cancelar };
     enum class Botones { SiNo, ReintentarCancelar };
 
@@ -18,6 +18,7 @@ public:
     virtual Respuesta pregunta(Icono icono, const QString& texto, Botones botones, const QString& titulo) = 0;
 
     void informa(const QString& texto, const QString& titulo = TITULO) { muestra(Icono::Informacion, texto, titulo); }
+    void avisa(const QString& texto, const QString& titulo = TITULO) { muestra(Icono::Ninguno, texto, titulo); }
     void advierte(const QString& texto, const QString& titulo = TITULO) { muestra(Icono::Advertencia, texto, titulo); }
     void error(const QString& texto, const QString& titulo = TITULO) { muestra(Icono::Critico, texto, titulo); }
     bool preguntaSiNo(const QString& texto, Icono icono = Icono::Pregunta, const QString& titulo = TITULO)

@@ -8,6 +8,8 @@ namespace
 QMessageBox::Icon iconoQt(Avisos::Icono icono)
 {
     switch (icono) {
+    case Avisos::Icono::Ninguno:
+        return QMessageBox::NoIcon;
     case Avisos::Icono::Informacion:
         return QMessageBox::Information;
     case Avisos::Icono::Advertencia:

@@ -1,24 +1,33 @@
 #include "responses/logica/Lectores.h"
 
+#include "responses/logica/CartasCupo.h"
+#include "responses/logica/Encargo.h"
+#include "responses/logica/Muellajes.h"
+#include "responses/logica/PagoCentralizado.h"
+#include "responses/logica/PagoElectronico.h"
 #include "responses/logica/Prevalidacion.h"
+#include "responses/logica/Profepa.h"
+#include "responses/logica/Sagarpa.h"
+#include "responses/logica/Transito.h"
 #include "responses/logica/Validacion.h"
 
 #include <array>
 
 namespace
 {
-// One entry per kind, in kind order; a new kind's reader takes its place here.
+// One entry per kind, in kind order. The kinds that the transfer window never fetches (Tránsito,
+// Pago Electrónico, Muellajes API) have no plain-text review.
 const std::array<LectorRespuesta, TiposRespuesta::CUANTOS> LECTORES = {{
-    {nullptr, &Prevalidacion::carga},          // the plain-text review shows the file itself
+    {nullptr, &Prevalidacion::carga}, // the plain-text review shows the file itself
     {&Validacion::revision, &Validacion::carga},
-    {},                                         // Tránsito
-    {},                                         // Pago Electrónico
-    {},                                         // Pago Electrónico Centralizado
-    {},                                         // Sagarpa
-    {},                                         // Muellajes API
-    {},                                         // Encargo Conferido
-    {},                                         // Cartas Cupo
-    {},                                         // Profepa
+    {nullptr, &Transito::carga},
+    {nullptr, &PagoElectronico::carga},
+    {&PagoCentralizado::revision, &PagoCentralizado::carga},
+    {&Sagarpa::revision, &Sagarpa::carga},
+    {nullptr, &Muellajes::carga},
+    {&Encargo::revision, &Encargo::carga},
+    {&CartasCupo::revision, &CartasCupo::carga},
+    {&Profepa::revision, &Profepa::carga},
 }};
 } // namespace
 

@@ -16,7 +16,7 @@ struct LectorRespuesta
 {
     // The body of the plain-text review; null for a kind that the review does not read this way.
     LeeRevision revision = nullptr;
-    // The rows and the detail box of the review window; null for a kind not read yet.
+    // The rows and the detail box of the review window.
     LeeCarga carga = nullptr;
 };
 
@@ -24,6 +24,6 @@ namespace Lectores
 {
 const LectorRespuesta& de(TipoRespuesta tipo);
 
-// The failure of a kind whose reader is not there yet.
+// The failure of a kind that a routine has no reader for.
 Error sinLector(TipoRespuesta tipo);
 } // namespace Lectores

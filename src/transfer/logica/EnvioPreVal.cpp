@@ -225,7 +225,7 @@ Resultado<EnvioPreVal::Paso> EnvioPreVal::manejaFila(Tipo tipo, ListaEnvio::Id i
                                      ? MensajesTransferencia::preguntaRutaNoEncontrada(fila.texto)
                                      : MensajesTransferencia::preguntaBloqueado(fila.texto);
         // No: the file did not go, so the row stays pending and nothing waits for its answers.
-        if (!m_acciones.avisos.preguntaSiNo(pregunta))
+        if (!m_acciones.avisos.preguntaSiNo(pregunta, Avisos::Icono::Ninguno))
             return Paso::Omitido;
         if (Fallo f = siCancelado())
             return *f;

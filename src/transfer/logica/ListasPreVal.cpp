@@ -53,7 +53,7 @@ bool ListasPreVal::agregaTecleado(const QString& texto)
     const QString ruta = tipo ? Enrutamiento::archivoEn(m_estado.rutas, m_campos.campo(tipo->campoEnvio), texto)
                               : QString();
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
-        m_avisos.informa(MensajesTransferencia::archivoNoExiste());
+        m_avisos.avisa(MensajesTransferencia::archivoNoExiste());
         return false;
     }
     const QString carpetaPago = m_campos.campo(Enrutamiento::Campo::PAG_ENV);
