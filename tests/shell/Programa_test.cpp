@@ -27,17 +27,25 @@ Programa::Opciones opcionesDe(const EntornoArranque& e, QDate hoy)
     o.hoy = [hoy] { return hoy; };
     return o;
 }
+
+// A program over a fresh environment; the environment can still be changed before arranca().
+struct ProgramaDePrueba
+{
+    explicit ProgramaDePrueba(QDate hoy) : programa(avisos, opcionesDe(entorno, hoy)) {}
+
+    EntornoArranque entorno;
+    AvisosGrabados avisos;
+    Programa programa;
+};
 } // namespace
 
 TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
 {
-    EntornoArranque entorno;
-    entorno.sql(QStringLiteral("update parametros set Patente = 7, Agente = 'JUAN PÉREZ'"));
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2024, 12, 31)));
-    ASSERT_EQ(programa.arranca(), 0);
-    EXPECT_TRUE(avisos.avisos().isEmpty());
-    frmPrincipal* principal = programa.principal();
+    ProgramaDePrueba p(QDate(2024, 12, 31));
+    p.entorno.sql(QStringLiteral("update parametros set Patente = 7, Agente = 'JUAN PÉREZ'"));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    EXPECT_TRUE(p.avisos.avisos().isEmpty());
+    frmPrincipal* principal = p.programa.principal();
     ASSERT_TRUE(principal);
     EXPECT_TRUE(principal->isVisible());
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("VELTRANO - VERSIÓN 2.8.1  |  PATENTE 0007 - JUAN PÉREZ"));
@@ -56,38 +64,32 @@ TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
 
 TEST(Programa, unFalloDeArranqueSeAvisaYTerminaConEstadoDistintoDeCero)
 {
-    EntornoArranque entorno;
-    entorno.escribeIni("corto");
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 12, 19)));
-    EXPECT_NE(programa.arranca(), 0);
-    ASSERT_EQ(avisos.avisos().size(), 1);
-    const auto& aviso = avisos.avisos().front();
+    ProgramaDePrueba p(QDate(2026, 12, 19));
+    p.entorno.escribeIni("corto");
+    EXPECT_NE(p.programa.arranca(), 0);
+    ASSERT_EQ(p.avisos.avisos().size(), 1);
+    const auto& aviso = p.avisos.avisos().front();
     EXPECT_EQ(aviso.titulo, QStringLiteral("VELTRANO"));
     EXPECT_EQ(aviso.icono, Avisos::Icono::Critico);
     EXPECT_TRUE(aviso.texto.startsWith(QStringLiteral("Error No. 5\n"))) << aviso.texto.toStdString();
-    EXPECT_EQ(programa.principal(), nullptr);
+    EXPECT_EQ(p.programa.principal(), nullptr);
 }
 
 TEST(Programa, laCopiaDeConfiguracionMuestraLosCambiosAplicados)
 {
-    EntornoArranque entorno;
+    ProgramaDePrueba p(QDate(2026, 12, 19));
     // Code 13, Password: "OTRA" upper-cased and scrambled.
-    entorno.sql(QStringLiteral("insert into actualizaciones (campo, valor, fecha) values (13, 'Z`_O', '2026-12-19')"));
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 12, 19)));
-    ASSERT_EQ(programa.arranca(), 0);
-    EXPECT_EQ(programa.principal()->configuracion().campo(13), QStringLiteral("otra"));
+    p.entorno.sql(QStringLiteral("insert into actualizaciones (campo, valor, fecha) values (13, 'Z`_O', '2026-12-19')"));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    EXPECT_EQ(p.programa.principal()->configuracion().campo(13), QStringLiteral("otra"));
 }
 
 TEST(frmParametros, elTipoDeAccesoMuestraSusCampos)
 {
-    EntornoArranque entorno;
-    entorno.sql(QStringLiteral("update parametros set tipo_acceso = 0, acc_tel = -1, proxy = -1, Host_Ras = 'ras'"));
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 12, 19)));
-    ASSERT_EQ(programa.arranca(), 0);
-    const auto& ui = programa.principal()->configuracion().controles();
+    ProgramaDePrueba p(QDate(2026, 12, 19));
+    p.entorno.sql(QStringLiteral("update parametros set tipo_acceso = 0, acc_tel = -1, proxy = -1, Host_Ras = 'ras'"));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    const auto& ui = p.programa.principal()->configuracion().controles();
     EXPECT_EQ(ui.cboParametros->currentIndex(), 0);
     EXPECT_EQ(ui.txtParametros[2]->text(), QStringLiteral("ras"));
     EXPECT_FALSE(ui.txtParametros[3]->isHidden());
@@ -103,11 +105,9 @@ TEST(frmParametros, elTipoDeAccesoMuestraSusCampos)
 
 TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
 {
-    EntornoArranque entorno;
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 1, 1)));
-    ASSERT_EQ(programa.arranca(), 0);
-    frmPrincipal& principal = *programa.principal();
+    ProgramaDePrueba p(QDate(2026, 1, 1));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    frmPrincipal& principal = *p.programa.principal();
     int terminaciones = 0;
     principal.ponTerminacion([&] { ++terminaciones; });
     const auto& acciones = principal.controles().acciones;
@@ -123,39 +123,37 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
     // The button part of a drop-down does nothing.
     acciones.value(QStringLiteral("actualiza"))->trigger();
     acciones.value(QStringLiteral("reportes"))->trigger();
-    EXPECT_TRUE(avisos.avisos().isEmpty());
+    EXPECT_TRUE(p.avisos.avisos().isEmpty());
 
     acciones.value(QStringLiteral("parametros"))->trigger();
     EXPECT_TRUE(principal.configuracion().isVisible());
 
-    avisos.responde(Avisos::Respuesta::No);
+    p.avisos.responde(Avisos::Respuesta::No);
     acciones.value(QStringLiteral("salir"))->trigger();
-    ASSERT_EQ(avisos.avisos().size(), 1);
-    EXPECT_EQ(avisos.avisos()[0].texto, QStringLiteral("¿Deseas Salir del Sistema?"));
-    EXPECT_TRUE(avisos.avisos()[0].esPregunta);
-    EXPECT_EQ(avisos.avisos()[0].titulo, QStringLiteral("VELTRANO"));
+    ASSERT_EQ(p.avisos.avisos().size(), 1);
+    EXPECT_EQ(p.avisos.avisos()[0].texto, QStringLiteral("¿Deseas Salir del Sistema?"));
+    EXPECT_TRUE(p.avisos.avisos()[0].esPregunta);
+    EXPECT_EQ(p.avisos.avisos()[0].titulo, QStringLiteral("VELTRANO"));
     EXPECT_EQ(terminaciones, 0);
 
     // The close box asks too; No keeps the window and every other window as they were.
-    avisos.responde(Avisos::Respuesta::No);
+    p.avisos.responde(Avisos::Respuesta::No);
     EXPECT_FALSE(principal.close());
     EXPECT_TRUE(principal.isVisible());
     EXPECT_TRUE(principal.configuracion().isVisible());
     EXPECT_EQ(terminaciones, 0);
 
-    avisos.responde(Avisos::Respuesta::Si);
+    p.avisos.responde(Avisos::Respuesta::Si);
     principal.close();
-    EXPECT_EQ(avisos.avisos().size(), 3);
+    EXPECT_EQ(p.avisos.avisos().size(), 3);
     EXPECT_EQ(terminaciones, 1);
 }
 
 TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
 {
-    EntornoArranque entorno;
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 1, 1)));
-    ASSERT_EQ(programa.arranca(), 0);
-    frmPrincipal& principal = *programa.principal();
+    ProgramaDePrueba p(QDate(2026, 1, 1));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    frmPrincipal& principal = *p.programa.principal();
     QAction* entrada = principal.controles().acciones.value(QStringLiteral("revision"));
     EXPECT_FALSE(entrada->isEnabled());
     int creadas = 0;
@@ -184,17 +182,15 @@ TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
 
 TEST(frmPrincipal, comoLaVeElUsuario)
 {
-    EntornoArranque entorno;
-    AvisosGrabados avisos;
-    Programa programa(avisos, opcionesDe(entorno, QDate(2026, 12, 19)));
-    ASSERT_EQ(programa.arranca(), 0);
-    frmPrincipal& principal = *programa.principal();
+    ProgramaDePrueba p(QDate(2026, 12, 19));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    frmPrincipal& principal = *p.programa.principal();
     QCoreApplication::processEvents();
     const QImage imagen = principal.grab().toImage();
     ASSERT_FALSE(imagen.isNull());
     EXPECT_EQ(imagen.size(), principal.size() * imagen.devicePixelRatio());
     // Kept beside the test results for a person to look at.
-    imagen.save(QStringLiteral("frmPrincipal.png"));
+    imagen.save(QCoreApplication::applicationDirPath() + QStringLiteral("/frmPrincipal.png"));
     // The background picture stands in the middle of the window, above the status bar.
     const QLabel* fondo = principal.controles().imgPrincipal;
     const QPoint centro = fondo->mapTo(&principal, fondo->rect().center());
