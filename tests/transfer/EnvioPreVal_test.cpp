@@ -380,3 +380,15 @@ TEST(EnvioPreVal, unArchivoDeClaveVacioTerminaElEnvioYNoQuedaEnC)
     EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
     EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
 }
+
+TEST(EnvioPreVal, unaCarpetaDeEnvioQueEsLaDeTrabajoConservaElArchivoDeLaOficina)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.entorno.campos.ponCampo(Enrutamiento::Campo::VAL_ENV, p.estado().rutas.carpetaTrabajo());
+    const QByteArray bytes = p.agrega(M_DEL_DIA);
+    p.envio.enviar();
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), bytes);
+    EXPECT_TRUE(QFile::exists(trabajo(p, M_DEL_DIA)));
+}

@@ -190,3 +190,16 @@ TEST(SondeoPreVal, detenerDuranteUnTickLoTerminaYVaciaLaRecepcion)
     p.sondeo.detener();
     EXPECT_TRUE(p.avisos.textos().isEmpty());
 }
+
+TEST(SondeoPreVal, unaCarpetaDeRespuestasQueEsLaDeTrabajoConservaLaRespuesta)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    p.entorno.campos.ponCampo(Enrutamiento::Campo::VAL_REC, p.estado().rutas.carpetaTrabajo());
+    registra(p, {QStringLiteral("C1234008.351")});
+    p.respuesta(QStringLiteral("/ag1234/C1234008.err"), "C1234008 respuesta\r\n");
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.textosEnvio(), QStringList{QStringLiteral("C1234008.err/R")});
+    EXPECT_EQ(leeArchivo(p.estado().rutas.carpetaTrabajo() + QStringLiteral("/C1234008.err")), "C1234008 respuesta\r\n");
+}

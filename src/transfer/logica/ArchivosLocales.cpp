@@ -14,6 +14,13 @@ QString nativo(const QString& ruta)
 }
 } // namespace
 
+bool mismoArchivo(const QString& a, const QString& b)
+{
+    const QFileInfo primero(a);
+    const QFileInfo segundo(b);
+    return primero.exists() && segundo.exists() && primero.canonicalFilePath() == segundo.canonicalFilePath();
+}
+
 Fallo ArchivosLocales::copia(const QString& origen, const QString& destino)
 {
     const QFileInfo fuente(origen);
@@ -23,7 +30,7 @@ Fallo ArchivosLocales::copia(const QString& origen, const QString& destino)
     if (destino.isEmpty() || !meta.absoluteDir().exists())
         return Error{NumeroError::RUTA_NO_ENCONTRADA,
                      QStringLiteral("No se encontró la ruta de acceso '%1'").arg(nativo(meta.absolutePath()))};
-    if (meta.exists() && meta.canonicalFilePath() == fuente.canonicalFilePath())
+    if (mismoArchivo(origen, destino))
         return std::nullopt;
 
     // Written beside the destination under a passing name and renamed once whole, so a failure never

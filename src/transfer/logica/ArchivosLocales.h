@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// Both paths name one existing file (a folder configured as the work folder, say).
+bool mismoArchivo(const QString& a, const QString& b);
+
 // The local file steps of the send run and the polling, behind one seam so that a test can make them
 // fail as a locked file or a missing drive would.
 class ArchivosLocales

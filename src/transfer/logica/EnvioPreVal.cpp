@@ -250,7 +250,7 @@ Fallo EnvioPreVal::preparaFila(Tipo tipo, const FilaEnvio& fila, const Enrutamie
         return f;
     // The work copy has done its job; the office's own file is never touched, even when its send
     // folder is the work folder. A copy that cannot go is replaced by the next send of its name.
-    if (tipo == Tipo::Envio && QFileInfo(copia).canonicalFilePath() != QFileInfo(ruta.archivoLocal).canonicalFilePath())
+    if (tipo == Tipo::Envio && !mismoArchivo(copia, ruta.archivoLocal))
         m_acciones.archivos.borra(copia);
     return std::nullopt;
 }

@@ -102,7 +102,8 @@ Fallo SondeoPreVal::recibe(Id id, Cual cual)
     // Read now, so that a field changed in the configuration window counts from this answer on.
     const QString carpeta = primera ? Enrutamiento::carpetaPrimeraRespuesta(m_acciones.campos) : fila.RutaDest;
     const std::pair<Id, int> clave{id, static_cast<int>(cual)};
-    if (Fallo f = archivos.copia(copia, Enrutamiento::archivoEn(estado.rutas, carpeta, nombre))) {
+    const QString destino = Enrutamiento::archivoEn(estado.rutas, carpeta, nombre);
+    if (Fallo f = archivos.copia(copia, destino)) {
         // Still awaited; the user hears about it once.
         if (!m_copiasReportadas.contains(clave)) {
             m_copiasReportadas.insert(clave);
@@ -120,6 +121,9 @@ Fallo SondeoPreVal::recibe(Id id, Cual cual)
     const int icono = fila.Icono.toInt(&numero);
     llegada.imagen = primera ? std::optional<int>(IMAGEN_PRIMERA) : numero ? std::optional<int>(icono) : std::nullopt;
     m_acciones.listas.envio().agrega(llegada);
+    // With the answer folder configured as the work folder the download is the stored answer itself.
+    if (mismoArchivo(copia, destino))
+        return std::nullopt;
     return archivos.borra(copia);
 }
 
