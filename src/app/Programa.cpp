@@ -24,7 +24,7 @@ int Programa::arranca()
                                                   m_opciones.fabricaFtp(m_estado->ajustes));
     if (Fallo f = m_principal->Form_Load()) {
         m_principal.reset();
-        m_avisos.error(QStringLiteral("Error No. %1\n%2").arg(f->numero).arg(f->descripcion));
+        m_avisos.error(f->texto());
         return 1;
     }
     frmPrincipal* principal = m_principal.get();

@@ -113,12 +113,13 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
     }
     QDir().mkpath(m_carpeta);
     QFile archivo(archivoClave());
-    // The file is made private before the secret goes in.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Private from its creation, and made private again when it already existed.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
         return false;
-    archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
     const QByteArray datos = clave.toUtf8();
-    return archivo.write(datos) == datos.size();
+    return archivo.write(datos) == datos.size() && archivo.flush();
 }
 
 int Ajustes::sumandoCifrado() const

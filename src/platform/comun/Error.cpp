@@ -2,5 +2,5 @@
 
 QString Error::texto() const
 {
-    return QStringLiteral("Error No. %1 %2").arg(numero).arg(descripcion);
+    return QStringLiteral("Error No. %1\n%2").arg(numero).arg(descripcion);
 }

@@ -12,7 +12,7 @@ struct Error
     int numero = 0;
     QString descripcion;
 
-    // "Error No. <n> <descripcion>" as the windows show it.
+    // "Error No. <n>" and, on the next line, the description.
     QString texto() const;
 };
 

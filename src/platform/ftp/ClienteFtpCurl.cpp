@@ -34,9 +34,10 @@ bool nombreValido(const QString& nombre)
     return true;
 }
 
-bool carpetaValida(const QString& carpeta)
+// No control characters: nothing that could end an FTP command line.
+bool sinControl(const QString& texto)
 {
-    for (const QChar c : carpeta) {
+    for (const QChar c : texto) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     }
@@ -182,6 +183,10 @@ Fallo ClienteFtpCurl::conecta(const QString& host, const QString& usuario, const
     cierraSesion();
     if (!hostValido(host))
         return Error{NumeroFtp::SIN_CONEXION, QStringLiteral("La dirección del servidor no es válida: ") + host};
+    // A line break in either would let a stored value send commands of its own to the server.
+    if (!sinControl(usuario) || !sinControl(clave))
+        return Error{NumeroFtp::ACCESO_NEGADO,
+                     QStringLiteral("El usuario o la contraseña contienen caracteres de control y no se envían.")};
     m_curl->multi = curl_multi_init();
     m_curl->facil = curl_easy_init();
     m_host = host;
@@ -201,7 +206,7 @@ Fallo ClienteFtpCurl::preparaTransferencia(const QString& carpetaRemota, const Q
 {
     if (!nombreValido(nombre))
         return ErrorFtp::nombreInvalido(nombre);
-    if (!carpetaValida(carpetaRemota))
+    if (!sinControl(carpetaRemota))
         return ErrorFtp::nombreInvalido(carpetaRemota);
     if (!m_curl->facil)
         return ErrorFtp::sinSesion();

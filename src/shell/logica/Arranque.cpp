@@ -3,6 +3,7 @@
 #include "platform/bd/Valores.h"
 #include "platform/texto/CodigoWindows.h"
 #include "shell/logica/Ayudas.h"
+#include "shell/logica/DatosConfiguracion.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,13 +74,12 @@ Resultado<qint16> Arranque::patenteDeCampo(const QString& texto)
 Resultado<QString> Arranque::eligeServidor(const RegistroParametros& fila, const CamposConfiguracion& campos)
 {
     QString servidor = fila.siNo(u"acc_tel") ? campos.campo(2) : campos.campo(4);
-    static const QString COLUMNAS[] = {QStringLiteral("Host_Ras"), QStringLiteral("Host_Internet"),
-                                       QStringLiteral("Host")};
     const QVariant tipo = fila.valor(u"tipo_acceso");
     bool esNumero = false;
     const int t = tipo.toInt(&esNumero);
-    if (!tipo.isNull() && esNumero && t >= 0 && t <= 2)
-        return textoRequerido(fila, COLUMNAS[t]);
+    const QString columna = tipo.isNull() || !esNumero ? QString() : DatosConfiguracion::columnaServidor(t);
+    if (!columna.isEmpty())
+        return textoRequerido(fila, columna);
     return servidor;
 }
 

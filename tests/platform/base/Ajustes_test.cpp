@@ -41,8 +41,8 @@ TEST(Ajustes, laClaveSinLlaveroQuedaEnUnArchivoPrivado)
     ASSERT_TRUE(QFile::exists(archivo));
     EXPECT_EQ(QFile::permissions(archivo) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     // The settings file never holds the password.
+    ajustes.ponUsuarioActualizacion(QStringLiteral("actualizador"));
     QFile conf(dir.filePath(QStringLiteral("Zuvuzo.conf")));
-    if (conf.open(QIODevice::ReadOnly)) {
-        EXPECT_FALSE(conf.readAll().contains("s3creta"));
-    }
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(conf.readAll().contains("s3creta"));
 }
