@@ -4,17 +4,9 @@
 
 namespace
 {
-struct CampoColumna
-{
-    int campo;
-    const char* columna;
-};
-
-// Fields filled straight from a text column.
-constexpr CampoColumna CAMPOS_TEXTO[] = {
-    {3, "telefono"}, {4, "ip_proxy"}, {5, "val_env"},   {6, "val_rec"},   {7, "tra_env"},    {8, "tra_rec"},
-    {9, "pag_env"},  {10, "pag_rec"}, {11, "sag_env"},  {12, "sag_rec"},  {14, "api_env"},   {15, "api_rec"},
-    {16, "numfol_ini"}, {17, "numfol_fin"}, {18, "rfc"}, {19, "prof_env"}, {20, "prof_rec"},
+// Fields other than the folders that are filled straight from a column.
+constexpr DatosConfiguracion::CampoCarpeta OTROS_CAMPOS[] = {
+    {3, "telefono"}, {4, "ip_proxy"}, {16, "numfol_ini"}, {17, "numfol_fin"}, {18, "rfc"},
 };
 } // namespace
 
@@ -56,7 +48,9 @@ DatosConfiguracion::Vista DatosConfiguracion::desdeFila(const RegistroParametros
         v.ponCampo2 = true;
     }
     v.proxy = fila.siNo(u"proxy");
-    for (const CampoColumna& c : CAMPOS_TEXTO)
+    for (const CampoCarpeta& c : CARPETAS)
+        v.campos[c.campo] = fila.texto(QString::fromLatin1(c.columna));
+    for (const CampoCarpeta& c : OTROS_CAMPOS)
         v.campos[c.campo] = fila.texto(QString::fromLatin1(c.columna));
     const auto password = Decodifica_Cadena(fila.texto(u"Password"), sumando);
     v.campos[13] = password ? password->toLower() : QString();

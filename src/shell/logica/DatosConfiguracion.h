@@ -12,6 +12,17 @@ namespace DatosConfiguracion
 constexpr int NUMERO_CAMPOS = 21;
 constexpr int MAXIMO_PASSWORD = 8;
 
+// The folder fields and their columns of the parameters row.
+struct CampoCarpeta
+{
+    int campo;
+    const char* columna;
+};
+inline constexpr CampoCarpeta CARPETAS[] = {
+    {5, "val_env"},  {6, "val_rec"},  {7, "tra_env"},  {8, "tra_rec"},  {9, "pag_env"},   {10, "pag_rec"},
+    {11, "sag_env"}, {12, "sag_rec"}, {14, "api_env"}, {15, "api_rec"}, {19, "prof_env"}, {20, "prof_rec"},
+};
+
 struct Vista
 {
     std::array<QString, NUMERO_CAMPOS> campos;

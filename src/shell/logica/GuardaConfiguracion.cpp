@@ -7,17 +7,6 @@
 
 namespace
 {
-struct CampoColumna
-{
-    int campo;
-    const char* columna;
-};
-
-constexpr CampoColumna CARPETAS[] = {
-    {5, "val_env"},  {6, "val_rec"},  {7, "tra_env"},  {8, "tra_rec"},  {9, "pag_env"},   {10, "pag_rec"},
-    {11, "sag_env"}, {12, "sag_rec"}, {14, "api_env"}, {15, "api_rec"}, {19, "prof_env"}, {20, "prof_rec"},
-};
-
 Error rechazo(const QString& texto)
 {
     return Error{NumeroError::ARGUMENTO_INVALIDO, texto};
@@ -64,7 +53,7 @@ Resultado<QString> GuardaConfiguracion::Guarda_Datos(const EdicionConfiguracion&
     fila.asigna(u"proxy", ValoresBd::siNo(edicion.proxy));
     fila.asigna(u"ip_proxy", edicion.campos[4]);
     fila.asigna(u"Password", *password);
-    for (const CampoColumna& c : CARPETAS)
+    for (const DatosConfiguracion::CampoCarpeta& c : DatosConfiguracion::CARPETAS)
         fila.asigna(QString::fromLatin1(c.columna), edicion.campos[c.campo]);
     fila.asigna(u"numfol_ini", *inicial);
     fila.asigna(u"numfol_fin", *final_);
