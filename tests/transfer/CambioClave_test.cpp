@@ -167,9 +167,8 @@ TEST_F(CambioClaveTest, elControlOcupadoPorOtraAccionNoSeToca)
     }
     ASSERT_TRUE(anidado);
     EXPECT_EQ(anidado->desenlace, CambioClave::Desenlace::NoEnviada);
-    EXPECT_EQ(
-        CambioClave::mensaje(*anidado, 1),
-        QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento."));
+    EXPECT_EQ(CambioClave::mensaje(*anidado, 1),
+              QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL; inténtalo de nuevo cuando termine."));
     EXPECT_TRUE(falso.llamadas().isEmpty());
     EXPECT_EQ(estado().PassBanActual, QStringLiteral("Pago1"));
 }

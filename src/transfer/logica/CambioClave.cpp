@@ -2,6 +2,7 @@
 
 #include "shell/logica/Ayudas.h"
 #include "shell/logica/EstadoCompartido.h"
+#include "shell/logica/MensajesServidor.h"
 #include "shell/logica/SesionFtp.h"
 #include "transfer/logica/ArchivoClave.h"
 #include "transfer/logica/MensajesTransferencia.h"
@@ -85,6 +86,6 @@ QString CambioClave::mensaje(const Informe& informe, int tipoAcceso)
     if (informe.desenlace == Desenlace::NoGuardada)
         return MensajesTransferencia::cambioNoGuardado(*informe.error);
     if (informe.error->numero == NumeroFtp::OCUPADA)
-        return MensajesTransferencia::controlOcupado();
+        return MensajesServidor::controlOcupado();
     return MensajesTransferencia::cambioNoEnviado(*informe.error, tipoAcceso);
 }

@@ -57,11 +57,6 @@ QString MensajesTransferencia::cambioNoGuardado(const Error& error)
            MensajesServidor::general(error);
 }
 
-QString MensajesTransferencia::controlOcupado()
-{
-    return QStringLiteral("Hay otra operación en curso con el servidor de QUEMBRAL. Intenta de nuevo en un momento.");
-}
-
 namespace
 {
 QString falloConAcceso(const Error& error, int tipoAcceso, const QString& accesoNegado)

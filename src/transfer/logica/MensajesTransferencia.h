@@ -21,8 +21,6 @@ QString confirmacionNoCoincide();
 QString cambioNoEnviado(const Error& error, int tipoAcceso);
 // The server has the new password but the parameters row could not be saved.
 QString cambioNoGuardado(const Error& error);
-// The main window's control is serving another action.
-QString controlOcupado();
 
 // The failure of a server action as the send run words it: login refused, no connection with the
 // hint by access type, or the number and description.
