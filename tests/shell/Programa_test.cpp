@@ -1,6 +1,7 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "platform/widgets/TickerNoticias.h"
+#include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -197,4 +200,32 @@ TEST(frmPrincipal, comoLaVeElUsuario)
     EXPECT_NEAR(centro.x(), principal.width() / 2, principal.width() / 10);
     EXPECT_GT(centro.y(), principal.height() / 4);
     EXPECT_LT(centro.y(), principal.height() * 3 / 4);
+}
+
+TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
+{
+    QTemporaryDir dir;
+    Ajustes ajustes(dir.path(), false);
+    const auto ejecuta = [&](const QStringList& argumentos, QString entrada = {}) {
+        QTextStream in(&entrada);
+        QString mensajes;
+        QTextStream err(&mensajes);
+        const int codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, err);
+        err.flush();
+        return std::make_pair(codigo, mensajes);
+    };
+    const QString programa = QStringLiteral("zuvuzo");
+    EXPECT_FALSE(LineaDeOrdenes::esConfiguracion({programa}));
+    EXPECT_TRUE(LineaDeOrdenes::esConfiguracion({programa, QStringLiteral("--ajusta")}));
+
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).first, 0);
+    EXPECT_EQ(ajustes.sumandoCifrado(), 12);
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n")).first, 0);
+    EXPECT_EQ(ajustes.claveActualizacion(), QStringLiteral("s3creta"));
+
+    const auto malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
+    EXPECT_EQ(malo.first, 2);
+    EXPECT_EQ(malo.second, QStringLiteral("Ajuste no válido: sumando\n"));
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--otra")}).first, 2);
+    EXPECT_EQ(ajustes.sumandoCifrado(), 12);
 }
