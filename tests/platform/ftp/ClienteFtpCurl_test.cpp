@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -368,4 +369,35 @@ TEST_F(FtpConServidor, cicloDeSesion)
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
     EXPECT_EQ(m_servidor.accesos(), (QStringList{QStringLiteral("ag1234 ok"), QStringLiteral("actualizador ok")}));
+}
+
+TEST(FtpServidorMudo, unServidorQueNuncaSaludaNoCuelgaLaConexion)
+{
+    // Accepts the connection and then says nothing, ever.
+    QProcess mudo;
+    mudo.start(QStringLiteral(ZV_PYTHON3),
+               {QStringLiteral("-c"),
+                QStringLiteral("import socket, sys, time\n"
+                               "s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(1)\n"
+                               "print(s.getsockname()[1], flush=True)\n"
+                               "c = s.accept()\n"
+                               "sys.stdin.read()\n")});
+    ASSERT_TRUE(mudo.waitForReadyRead(10000));
+    const int puerto = mudo.readLine().trimmed().toInt();
+    ASSERT_GT(puerto, 0);
+
+    QTemporaryDir dir;
+    Ajustes ajustes(dir.path(), false);
+    ajustes.ponSegundosConexion(1);
+    ajustes.ponSegundosInactividad(1);
+    ClienteFtpCurl cliente(ajustes, [] {});
+    cliente.ponPuerto(puerto);
+    const Fallo f = cliente.conecta(LOCAL, BROKER, CLAVE);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_TRUE(f->numero == NumeroFtp::SIN_CONEXION || f->numero == NumeroFtp::SIN_COMUNICACION)
+        << f->numero << " " << f->descripcion.toStdString();
+    EXPECT_FALSE(cliente.ocupado());
+    mudo.closeWriteChannel();
+    mudo.kill();
+    mudo.waitForFinished();
 }
