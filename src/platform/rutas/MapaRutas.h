@@ -8,6 +8,10 @@
 class MapaRutas final
 {
 public:
+    // The program's names of its two fixed folders.
+    static inline const QString UNIDAD_C = QStringLiteral("C:");
+    static inline const QString VAZADERUD = QStringLiteral("C:\\VazadeRud");
+
     MapaRutas(QString raizC, QString carpetaPrograma);
 
     const QString& raizC() const { return m_raizC; }

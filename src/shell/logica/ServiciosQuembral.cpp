@@ -13,7 +13,7 @@
 
 namespace
 {
-const QString CARPETA_C = QStringLiteral("C:");
+const QString& CARPETA_C = MapaRutas::UNIDAD_C;
 const QString ARCHIVO_BOLETIN = QStringLiteral("InfoQOR.txt");
 
 int tipoAcceso(const EstadoCompartido& estado)

@@ -23,10 +23,9 @@
 namespace
 {
 // The platform's number for a drive or folder that is not available.
-constexpr int DISPOSITIVO_NO_DISPONIBLE = 68;
 
-const QString CARPETA_TRABAJO = QStringLiteral("C:\\VazadeRud");
-const QString RAIZ = QStringLiteral("C:");
+const QString& CARPETA_TRABAJO = MapaRutas::VAZADERUD;
+const QString& RAIZ = MapaRutas::UNIDAD_C;
 
 bool esPagoElectronico(const QString& nombre)
 {
@@ -219,9 +218,9 @@ Resultado<EnvioPreVal::Paso> EnvioPreVal::manejaFila(Tipo tipo, ListaEnvio::Id i
         const Fallo fallo = preparaFila(tipo, fila, ruta);
         if (!fallo)
             break;
-        if (fallo->numero != DISPOSITIVO_NO_DISPONIBLE && fallo->numero != NumeroError::PERMISO_DENEGADO)
+        if (fallo->numero != NumeroError::DISPOSITIVO_NO_DISPONIBLE && fallo->numero != NumeroError::PERMISO_DENEGADO)
             return *fallo;
-        const QString pregunta = fallo->numero == DISPOSITIVO_NO_DISPONIBLE
+        const QString pregunta = fallo->numero == NumeroError::DISPOSITIVO_NO_DISPONIBLE
                                      ? MensajesTransferencia::preguntaRutaNoEncontrada(fila.texto)
                                      : MensajesTransferencia::preguntaBloqueado(fila.texto);
         // No: the file did not go, so the row stays pending and nothing waits for its answers.

@@ -13,7 +13,7 @@
 
 namespace
 {
-const QString CARPETA_TRABAJO = QStringLiteral("C:\\VazadeRud");
+const QString& CARPETA_TRABAJO = MapaRutas::VAZADERUD;
 constexpr int IMAGEN_PRIMERA = 1;
 } // namespace
 

@@ -86,7 +86,7 @@ frmPreVal::frmPreVal(ModuloTransferencia& modulo, QWidget* padre)
     setAttribute(Qt::WA_DeleteOnClose);
     ui.tmrPreVal = new QTimer(this);
     ui.tmrPreVal->setObjectName(QStringLiteral("tmrPreVal"));
-    ui.tmrPreVal->setInterval(INTERVALO_INICIAL);
+    ui.tmrPreVal->setInterval(SondeoPreVal::INTERVALO_INICIAL);
     m_listas = std::make_unique<ListasPreVal>(m_modulo.estado(), m_modulo.campos(), m_modulo.avisos(), *ui.tmrPreVal);
     const ModuloTransferencia::Servicios& servicios = m_modulo.servicios();
     m_eftpEnvio = servicios.creaClienteFtp();

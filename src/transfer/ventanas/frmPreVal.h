@@ -39,7 +39,6 @@ class frmPreVal final : public QWidget
 public:
     // Sizes are in twips, 15 to a pixel.
     static constexpr int TWIPS_POR_PIXEL = 15;
-    static constexpr int INTERVALO_INICIAL = 2000;
 
     explicit frmPreVal(ModuloTransferencia& modulo, QWidget* padre = nullptr);
     ~frmPreVal() override;
