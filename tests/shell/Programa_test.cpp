@@ -146,10 +146,21 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
     EXPECT_TRUE(principal.configuracion().isVisible());
     EXPECT_EQ(terminaciones, 0);
 
+    // Yes: every window goes, and whatever waits on the server is cancelled.
+    auto* otra = new QWidget;
+    int cierres = 0;
+    principal.registraVentana(QStringLiteral("revision"), [&] { return otra; });
+    principal.Opciones_Menu(QStringLiteral("revision"));
+    QObject::connect(otra, &QObject::destroyed, [&] { ++cierres; });
+    otra->setAttribute(Qt::WA_DeleteOnClose);
     p.avisos.responde(Avisos::Respuesta::Si);
     principal.close();
     EXPECT_EQ(p.avisos.avisos().size(), 3);
     EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(principal.configuracion().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cierres, 1);
 }
 
 TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)

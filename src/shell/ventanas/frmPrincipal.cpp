@@ -248,10 +248,18 @@ void frmPrincipal::muestraVentana(const QString& clave)
 
 void frmPrincipal::confirmaSalida()
 {
-    if (m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion)) {
-        m_terminando = true;
-        m_termina();
+    if (!m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion))
+        return;
+    m_terminando = true;
+    // Whatever waits on the server stops now: each window ends its own action as its close box does.
+    for (const QPointer<QWidget>& v : std::as_const(m_ventanas)) {
+        if (v)
+            v->close();
     }
+    m_eftpPrincipal->cancela();
+    m_parametros->hide();
+    hide();
+    m_termina();
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* evento)
