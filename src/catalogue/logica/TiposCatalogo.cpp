@@ -1,0 +1,49 @@
+#include "catalogue/logica/TiposCatalogo.h"
+
+namespace
+{
+using TiposCatalogo::Forma;
+
+// clang-format off
+const TiposCatalogo::Tipo TIPOS[TiposCatalogo::NUMERO_TIPOS] = {
+    {"Saai M3", "erroresm", "numero", 4, {{
+        {"tipo_error", Forma::Entero, "Tipo", "Tipo", "Tipo", 150},
+        {"num_error", Forma::Numero, "Número", "Núm", "Número", 260},
+        {"reg", Forma::Numero, "Registro", "Reg", "Registro", 400},
+        {"campo", Forma::Numero, "Campo", "Campo", "Campo", 540}}}, 1300, 630},
+    {"Pago Electrónico", "erroresb", "num_error", 1, {{
+        {"num_error", Forma::Entero, "Número", "Núm", "Número", 170}}}, 1000, 300},
+    {"Sagarpa", "erroress", "numero", 2, {{
+        {"tipo", Forma::Entero, "Tipo", "Tipo", "Tipo", 170},
+        {"codigo", Forma::Numero, "Código", "Cod", "Código", 300}}}, 1100, 450},
+    {"MuellajesAPI", "erroresa", "num_error", 1, {{
+        {"num_error", Forma::Entero, "Número", "Núm", "Número", 170}}}, 1000, 300},
+    {"Encargo Conferido", "erroresc", nullptr, 2, {{
+        {"tipo_error", Forma::Entero, "Tipo", "Tipo", "Tipo", 170},
+        {"num_error", Forma::Numero, "Número", "Núm", "Número", 300}}}, 1100, 450},
+    {"Cartas Cupo", "erroresd", nullptr, 4, {{
+        {"tipo_error", Forma::Texto, "Tipo", "Tipo", "Tipo", 150},
+        {"reg", Forma::Numero, "Registro", "Reg", "Registro", 260},
+        {"campo", Forma::Numero, "Campo", "Campo", "Campo", 390},
+        {"consecutivo", Forma::Texto, "Consec", "Consec", "Consec.", 520}}}, 1300, 620},
+};
+// clang-format on
+} // namespace
+
+const TiposCatalogo::Tipo& TiposCatalogo::tipo(int TipoCatalogo)
+{
+    return TIPOS[TipoCatalogo >= 0 && TipoCatalogo < NUMERO_TIPOS ? TipoCatalogo : 0];
+}
+
+QStringList TiposCatalogo::nombres()
+{
+    QStringList lista;
+    for (const Tipo& t : TIPOS)
+        lista.append(QString::fromUtf8(t.nombre));
+    return lista;
+}
+
+QString TiposCatalogo::titulo(const QString& textoCombo)
+{
+    return QStringLiteral("Catálogo de Errores - ") + textoCombo;
+}

@@ -1,0 +1,357 @@
+#include "EntornoCatalogo.h"
+#include "ayudas/AvisosGrabados.h"
+#include "ayudas/SuperficieGrabada.h"
+#include "catalogue/ventanas/ModeloCatalogo.h"
+#include "catalogue/ventanas/frmCatErr.h"
+#include "catalogue/ventanas/frmMsgErr.h"
+#include "transfer/ui/DialogosGuionados.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+constexpr int px(int twips)
+{
+    return twips / frmCatErr::TWIPS_POR_PIXEL;
+}
+
+class frmCatErrTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bd.abre(catalogo.ruta()));
+        ventana = std::make_unique<frmCatErr>(frmCatErr::Servicios{bd, avisos, &dialogos, [this] {
+                                                  auto s = std::make_unique<SuperficieGrabada>();
+                                                  swp = s.get();
+                                                  return s;
+                                              }});
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    }
+
+    const frmCatErr::Controles& ui() const { return ventana->controles(); }
+    QLineEdit* caja(int n) const { return ui().txtErrores[n]; }
+    QLabel* etiqueta(int n) const { return ui().lblErrores[n]; }
+    void elige(int tipo) const { ui().cboErrores->setCurrentIndex(tipo); }
+    void filtra() const { ui().botones.value(QStringLiteral("filtrar"))->trigger(); }
+    QStringList filas() const { return EntornoCatalogo::textos(ventana->lista().lista().filas); }
+
+    QStringList titulos() const
+    {
+        QStringList t;
+        for (int c = 0; c < ModeloCatalogo::COLUMNAS; ++c)
+            t.append(ventana->lista().headerData(c, Qt::Horizontal).toString());
+        return t;
+    }
+
+    // The width in twips as the window set it, 0 for a hidden column.
+    int ancho(int columna) const
+    {
+        const QTreeView* l = ui().lvwErrores;
+        return l->isColumnHidden(columna) ? 0 : l->columnWidth(columna);
+    }
+
+    // A double-click on the row, as the user makes it.
+    void dobleClic(int fila) const
+    {
+        QTreeView* l = ui().lvwErrores;
+        const QModelIndex i = l->model()->index(fila, ModeloCatalogo::DESCRIPCION);
+        l->scrollTo(i);
+        // The first click of the pair, then the second.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(i).center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(i).center());
+    }
+
+    EntornoCatalogo catalogo;
+    BaseDatos bd{QStringLiteral("prueba_frmCatErr")};
+    AvisosGrabados avisos;
+    DialogosGuionados dialogos;
+    SuperficieGrabada* swp = nullptr;
+    std::unique_ptr<frmCatErr> ventana;
+};
+} // namespace
+
+TEST_F(frmCatErrTest, unaVentanaNuevaYSuPrimeraBusqueda)
+{
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("  Catálogos de Errores"));
+    EXPECT_EQ(ventana->TipoCatalogo(), 0);
+    QComboBox* combo = ui().cboErrores;
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), QString());
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    EXPECT_EQ(items, (QStringList{"Saai M3", "Pago Electrónico", "Sagarpa", "MuellajesAPI", "Encargo Conferido",
+                                  "Cartas Cupo"}));
+    const char* const ETIQUETAS[] = {"Catálogo", "Descripción", "Tipo", "Número", "Registro", "Campo"};
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(etiqueta(n)->text(), QString::fromUtf8(ETIQUETAS[n - 1])) << n;
+        EXPECT_TRUE(etiqueta(n)->isVisible()) << n;
+    }
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_TRUE(caja(n)->isVisible()) << n;
+        EXPECT_TRUE(caja(n)->text().isEmpty()) << n;
+    }
+    EXPECT_EQ(ventana->lista().rowCount(), 0);
+    EXPECT_EQ(titulos(), (QStringList{"Id", "", "", "", "", "Descripción del Error"}));
+    EXPECT_EQ(ancho(0), 0);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(ancho(c), px(650)) << c;
+    EXPECT_EQ(ancho(5), px(9000));
+    EXPECT_FALSE(ui().pgbErrores->isVisible());
+    QStringList botones;
+    for (QAction* a : ui().tlbErrores->actions())
+        botones.append(a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') + a->toolTip());
+    EXPECT_EQ(botones, (QStringList{"filtrar|Filtrar|Ejecuta el filtro del catálogo de errores",
+                                    "imprimir|Imprimir|Imprime el catálogo de errores",
+                                    "cerrar|Cerrar|Cierra el Catálogo de Errores"}));
+
+    // Before any pick the search lists erroresm.
+    filtra();
+    EXPECT_EQ(filas().size(), 7);
+    EXPECT_EQ(filas().first(), QStringLiteral("13|1|7|0|0|ESTRUCTURA"));
+    EXPECT_EQ(titulos(), (QStringList{"Id", "Tipo", "Núm", "Reg", "Campo", "Descripción del Error"}));
+    EXPECT_TRUE(ui().lvwErrores->isVisible());
+    EXPECT_TRUE(avisos.avisos().isEmpty());
+}
+
+TEST_F(frmCatErrTest, unCambioDeTipoRetitulaYVaciaSoloLasCajasDeClaves)
+{
+    caja(0)->setText(QStringLiteral("acción"));
+    caja(4)->setText(QStringLiteral("3"));
+    filtra();
+    ASSERT_EQ(filas(), QStringList{QStringLiteral("11|3|12|501|3|ACCIÓN REPETIDA")});
+
+    elige(2);
+    EXPECT_EQ(ventana->TipoCatalogo(), 2);
+    EXPECT_EQ(etiqueta(3)->text(), QStringLiteral("Tipo"));
+    EXPECT_EQ(etiqueta(4)->text(), QStringLiteral("Código"));
+    for (int n : {3, 4}) {
+        EXPECT_TRUE(etiqueta(n)->isVisible()) << n;
+        EXPECT_TRUE(caja(n - 2)->isVisible()) << n;
+        EXPECT_TRUE(caja(n - 2)->text().isEmpty()) << n;
+    }
+    for (int n : {5, 6}) {
+        EXPECT_FALSE(etiqueta(n)->isVisible()) << n;
+        EXPECT_FALSE(caja(n - 2)->isVisible()) << n;
+    }
+    // The description box, the list and its headings stay as the last search left them.
+    EXPECT_EQ(caja(0)->text(), QStringLiteral("acción"));
+    EXPECT_EQ(filas().size(), 1);
+    EXPECT_EQ(titulos()[2], QStringLiteral("Núm"));
+
+    // The kind in use picked again changes nothing.
+    caja(1)->setText(QStringLiteral("1"));
+    caja(2)->setText(QStringLiteral("15"));
+    elige(2);
+    EXPECT_EQ(caja(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(caja(2)->text(), QStringLiteral("15"));
+
+    // Away and back: box 4 is shown again, empty.
+    elige(0);
+    caja(4)->setText(QStringLiteral("3"));
+    elige(1);
+    EXPECT_EQ(etiqueta(3)->text(), QStringLiteral("Número"));
+    EXPECT_TRUE(caja(1)->text().isEmpty());
+    EXPECT_FALSE(caja(4)->isVisible());
+    elige(0);
+    EXPECT_TRUE(caja(4)->isVisible());
+    EXPECT_TRUE(caja(4)->text().isEmpty());
+    EXPECT_EQ(etiqueta(6)->text(), QStringLiteral("Campo"));
+}
+
+TEST_F(frmCatErrTest, lasColumnasDeClaveDeCadaTipo)
+{
+    struct Caso
+    {
+        QStringList titulos;
+        std::array<int, 3> anchos; // columns 2 to 4 in twips
+        const char* primera;
+    };
+    const Caso CASOS[] = {
+        {{"Tipo", "Núm", "Reg", "Campo"}, {700, 700, 700}, "13|1|7|0|0|ESTRUCTURA"},
+        {{"Núm", "", "", ""}, {0, 0, 0}, "2|2||||DOS"},
+        {{"Tipo", "Cod", "", ""}, {700, 0, 0}, "2|1|3|||ÑANDÚ"},
+        {{"Núm", "", "", ""}, {0, 0, 0}, "1|1||||MUELLE"},
+        {{"Tipo", "Núm", "", ""}, {700, 0, 0}, "|1|9|||NORMATIVO"},
+        {{"Tipo", "Reg", "Campo", "Consec"}, {700, 700, 700}, "|a|4|2|3|REGISTRO ANTERIOR"},
+    };
+    for (int tipo = 5; tipo >= 0; --tipo) {
+        SCOPED_TRACE(tipo);
+        const Caso& c = CASOS[tipo];
+        elige(tipo);
+        filtra();
+        EXPECT_EQ(titulos(), QStringList{"Id"} + c.titulos + QStringList{"Descripción del Error"});
+        EXPECT_EQ(ancho(0), 0);
+        EXPECT_EQ(ancho(1), px(650));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ancho(i + 2), px(c.anchos[i])) << i + 2;
+        EXPECT_EQ(ancho(5), px(9000));
+        ASSERT_FALSE(filas().isEmpty());
+        EXPECT_EQ(filas().first(), QString::fromUtf8(c.primera));
+    }
+}
+
+TEST_F(frmCatErrTest, unValorRechazadoOUnaConsultaFallidaAvisanYDejanLaLista)
+{
+    filtra();
+    ASSERT_EQ(filas().size(), 7);
+    const QStringList antes = filas();
+    const QStringList titulosAntes = titulos();
+
+    caja(1)->setText(QStringLiteral("abc"));
+    filtra();
+    elige(1);
+    caja(1)->setText(QStringLiteral("40000"));
+    filtra();
+    caja(1)->clear();
+    catalogo.sql(QStringLiteral("drop table erroresb"));
+    filtra();
+
+    ASSERT_EQ(avisos.avisos().size(), 3);
+    EXPECT_EQ(avisos.avisos()[0].texto, QStringLiteral("El valor de \"Tipo\" no es un número."));
+    EXPECT_EQ(avisos.avisos()[0].icono, Avisos::Icono::Advertencia);
+    EXPECT_EQ(avisos.avisos()[1].texto,
+              QStringLiteral("El valor de \"Número\" debe ser un número entero entre -32768 y 32767."));
+    EXPECT_TRUE(avisos.avisos()[2].texto.startsWith(QStringLiteral("No se pudo consultar el catálogo de errores.")));
+    EXPECT_EQ(avisos.avisos()[2].icono, Avisos::Icono::Critico);
+    for (const AvisosGrabados::Aviso& a : avisos.avisos())
+        EXPECT_EQ(a.titulo, QStringLiteral("VELTRANO"));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(titulos(), titulosAntes);
+    EXPECT_TRUE(ui().lvwErrores->isVisible());
+}
+
+TEST_F(frmCatErrTest, elDetalleMuestraLaFilaPorElTipoQueLaListo)
+{
+    // An empty list opens nothing.
+    ventana->lvwErrores_DblClick();
+    EXPECT_EQ(dialogos.mostrados(), 0);
+
+    // Before any pick the caption names no catalogue.
+    filtra();
+    dialogos.agrega([this](QDialog& d) {
+        ASSERT_EQ(&d, ventana->detalle());
+        EXPECT_TRUE(d.isModal());
+        EXPECT_TRUE(d.windowFlags().testFlag(Qt::Tool));
+        EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Catálogo de Errores - "));
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr1->toPlainText(),
+                  QStringLiteral("Tipo: 3    Número: 12    Registro: 501    Campo: 2    "));
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr2->toPlainText(), QStringLiteral("FECHA INVÁLIDA"));
+    });
+    dobleClic(3);
+
+    // Another kind, with its own key captions; a pick since the search changes nothing.
+    elige(5);
+    caja(1)->setText(QStringLiteral("A"));
+    filtra();
+    elige(1);
+    dialogos.agrega([this](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Catálogo de Errores - Cartas Cupo"));
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr1->toPlainText(),
+                  QStringLiteral("Tipo: A    Registro: 5    Campo: 1    Consec: 10    "));
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr2->toPlainText(), QStringLiteral("DIEZ"));
+    });
+    dobleClic(1);
+
+    // A kind with one key shows one, and nothing of the row before.
+    filtra();
+    QPointer<frmMsgErr> detalle = ventana->detalle();
+    dialogos.agrega([this](QDialog&) {
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr1->toPlainText(), QStringLiteral("Número: 4    "));
+        EXPECT_EQ(ventana->detalle()->controles().rtbErr2->toPlainText(), QStringLiteral("CUATRO"));
+    });
+    dobleClic(1);
+    EXPECT_EQ(ventana->detalle(), detalle.data());
+    EXPECT_EQ(dialogos.mostrados(), 3);
+}
+
+TEST_F(frmCatErrTest, imprimirTrasUnCambioDeTipoImprimeElTipoListado)
+{
+    ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
+    ASSERT_TRUE(swp);
+    EXPECT_EQ(swp->documentosIniciados(), 0);
+
+    catalogo.sql(QStringLiteral("insert into erroresm (numero, reg, campo, tipo_error, num_error, descripcion) "
+                                "values (20, 9, 9, 9, 9, '") +
+                 QStringLiteral("larga ").repeated(25) + QStringLiteral("')"));
+    elige(0);
+    filtra();
+    ASSERT_EQ(filas().size(), 8);
+    ui().lvwErrores->setCurrentIndex(ventana->lista().index(2, 0));
+    elige(2);
+
+    // While it prints, the bar follows the rows and the window starts nothing else.
+    bool visto = false;
+    swp->ponCuentaAjustada([&](const QString& texto) {
+        visto = true;
+        EXPECT_TRUE(ui().pgbErrores->isVisible());
+        EXPECT_EQ(ui().pgbErrores->maximum(), 8);
+        EXPECT_EQ(ui().pgbErrores->value(), 8);
+        caja(0)->setText(QStringLiteral("zzz"));
+        ventana->Opciones_Catalogo(QStringLiteral("filtrar"));
+        ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
+        return int(texto.size());
+    });
+    ui().botones.value(QStringLiteral("imprimir"))->trigger();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(swp->documentosIniciados(), 1);
+    EXPECT_EQ(swp->documentosTerminados(), 1);
+    EXPECT_EQ(filas().size(), 8);
+    EXPECT_EQ(swp->textos(1).mid(0, 8), (QStringList{"Quembral", "Catálogo de Errores - Saai M3", "Tipo", "Número",
+                                                      "Registro", "Campo", "Descripción del Error", "1"}));
+    EXPECT_EQ(swp->textos(1).last(), QStringLiteral("Página 1 de 1"));
+    EXPECT_FALSE(ui().pgbErrores->isVisible());
+    EXPECT_EQ(ui().pgbErrores->value(), 0);
+    EXPECT_EQ(ui().lvwErrores->currentIndex().row(), 2);
+    EXPECT_EQ(ventana->TipoCatalogo(), 2);
+    EXPECT_TRUE(avisos.avisos().isEmpty());
+
+    // A document that cannot go out is reported.
+    swp->ponCuentaAjustada({});
+    swp->ponFallo(Error{76, QStringLiteral("No se encontró la carpeta.")});
+    ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
+    ASSERT_EQ(avisos.avisos().size(), 1);
+    EXPECT_TRUE(avisos.avisos()[0].texto.startsWith(QStringLiteral("No se pudo imprimir el catálogo de errores.")));
+}
+
+TEST_F(frmCatErrTest, lasClavesSeComparanExactamenteYLaCajaDeCierreOculta)
+{
+    for (const char* clave : {"Filtrar", "FILTRAR", "filtrar ", "otra", "", "Cerrar"})
+        ventana->Opciones_Catalogo(QString::fromLatin1(clave));
+    EXPECT_EQ(ventana->lista().rowCount(), 0);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_TRUE(avisos.avisos().isEmpty());
+
+    elige(3);
+    filtra();
+    caja(0)->setText(QStringLiteral("mue"));
+    ventana->Opciones_Catalogo(QStringLiteral("cerrar"));
+    EXPECT_FALSE(ventana->isVisible());
+    ventana->show();
+    EXPECT_TRUE(ventana->close());
+    EXPECT_FALSE(ventana->isVisible());
+    ventana->show();
+    EXPECT_EQ(ventana->TipoCatalogo(), 3);
+    EXPECT_EQ(ui().cboErrores->currentText(), QStringLiteral("MuellajesAPI"));
+    EXPECT_EQ(caja(0)->text(), QStringLiteral("mue"));
+    EXPECT_EQ(filas().size(), 2);
+}
