@@ -146,12 +146,13 @@ TEST_F(FiltroCatalogoTest, unaCajaRechazadaSeNombraPorSuTitulo)
               QStringLiteral("El valor de \"Número\" debe ser un número entero entre -32768 y 32767."));
 }
 
-TEST_F(FiltroCatalogoTest, unaDescripcionNulaDejaLaCeldaVaciaYUnaTablaQueFaltaEsUnFallo)
+TEST_F(FiltroCatalogoTest, mayusculasDeCualquierLetraCeldaVaciaSiNoHayDescripcionYFalloSiFaltaLaTabla)
 {
     // An edition may bring a table whose description is not required.
     catalogo.sql(QStringLiteral("drop table erroresa; create table erroresa (num_error integer, descripcion text, "
-                                "solucion text); insert into erroresa values (5, null, null), (4, 'ñu', null);"));
-    EXPECT_EQ(busca(3, {}), (QStringList{QStringLiteral("4|4||||ÑU"), QStringLiteral("5|5||||")}));
+                                "solucion text); insert into erroresa values (5, null, null), (4, 'ñu ÿ µ', null), "
+                                "(6, 'straße', null);"));
+    EXPECT_EQ(busca(3, {}), (QStringList{"4|4||||ÑU Ÿ Μ", "5|5||||", "6|6||||STRASSE"}));
 
     catalogo.sql(QStringLiteral("drop table erroresc"));
     const auto consulta = FiltroCatalogo::consulta(4, {});

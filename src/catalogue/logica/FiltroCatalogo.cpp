@@ -48,6 +48,25 @@ QString columna(const char* nombre)
     return QString::fromLatin1(nombre);
 }
 
+// The description in capitals, accented letters included. Catalogue texts are Latin letters, which
+// map one to one and are done here character by character; anything else (ß becomes SS) goes through
+// the full conversion, which is several times slower.
+QString mayusculas(const QString& texto)
+{
+    QString resultado(texto.size(), Qt::Uninitialized);
+    QChar* destino = resultado.data();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < 0x80)
+            destino[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c);
+        else if (c <= 0xFF && c != u'ß')
+            destino[i] = QChar(char16_t(QChar::toUpper(char32_t(c))));
+        else
+            return texto.toUpper();
+    }
+    return resultado;
+}
+
 QString comoTexto(const QString& expresion)
 {
     return expresion + QStringLiteral(" collate ") + QString::fromLatin1(ComparacionTexto::COLACION);
@@ -122,7 +141,7 @@ Resultado<QList<FilaCatalogo>> FiltroCatalogo::filas(const BaseDatos& Conexion, 
         for (int n = 0; n < tipo.claves; ++n)
             fila.claves[n] = rs->texto(i, claves[n]);
         // A missing description gives an empty cell.
-        fila.descripcion = rs->texto(i, u"descripcion").toUpper();
+        fila.descripcion = mayusculas(rs->texto(i, u"descripcion"));
         lista.append(std::move(fila));
     }
     return lista;

@@ -1,0 +1,128 @@
+// The catalogue window's search listing a whole erroresm of 50,000 rows, the list filled, against the
+// same query run alone through the database module. The search should stay within twice the query.
+
+#include "catalogue/logica/FiltroCatalogo.h"
+#include "catalogue/ventanas/ModeloCatalogo.h"
+#include "catalogue/ventanas/frmCatErr.h"
+#include "platform/avisos/Avisos.h"
+#include "platform/impresion/SuperficieImpresion.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr int FILAS = 50000;
+
+void ejecutaSql(const QString& rutaBd, const QString& sql)
+{
+    sqlite3* bd = nullptr;
+    char* error = nullptr;
+    if (sqlite3_open(rutaBd.toUtf8().constData(), &bd) != SQLITE_OK ||
+        sqlite3_exec(bd, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "SQL: %s\n", error ? error : "no se abre la base");
+        std::exit(1);
+    }
+    sqlite3_close(bd);
+}
+
+QString leeTexto(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "No se puede leer %s\n", qPrintable(ruta));
+        std::exit(1);
+    }
+    return QString::fromUtf8(archivo.readAll());
+}
+
+// Descriptions of 40 to 239 characters in small letters with accents, keys spread over the kind's
+// order, the rows inserted in no particular order.
+struct Catalogo
+{
+    QTemporaryDir dir;
+    BaseDatos bd{QStringLiteral("bench_catalogo")};
+
+    Catalogo()
+    {
+        const QString ruta = dir.filePath(QStringLiteral("Revovidaz.mdb"));
+        ejecutaSql(ruta, leeTexto(QStringLiteral(ZV_DIR_ESQUEMA "/esquema.sql")));
+        ejecutaSql(ruta, QStringLiteral(
+                             "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                             "insert into erroresm (numero, reg, campo, tipo_error, num_error, descripcion, solucion) "
+                             "select i, 500 + (i * 7919) % 60, (i * 31) % 40, 1 + (i * 13) % 5, (i * 104729) % 700, "
+                             "substr(replace(hex(zeroblob(12)), '00', 'campo inválido en la sección '), 1, 40 + i % 200), "
+                             "null from n")
+                             .arg(FILAS));
+        if (bd.abre(ruta)) {
+            std::fprintf(stderr, "No se abre la base\n");
+            std::exit(1);
+        }
+    }
+};
+
+Catalogo& catalogo()
+{
+    static Catalogo c;
+    return c;
+}
+
+class AvisosMudos final : public Avisos
+{
+public:
+    void muestra(Icono, const QString& texto, const QString&) override
+    {
+        std::fprintf(stderr, "Aviso: %s\n", qPrintable(texto));
+        std::exit(1);
+    }
+    Respuesta pregunta(Icono, const QString&, Botones, const QString&) override { return Respuesta::No; }
+};
+
+void BM_ConsultaSola(benchmark::State& estado)
+{
+    const auto consulta = FiltroCatalogo::consulta(0, {});
+    for (auto _ : estado) {
+        const auto rs = catalogo().bd.consulta(consulta->sql, consulta->valores);
+        if (!rs || rs->count() != FILAS)
+            estado.SkipWithError("la consulta no da todas las filas");
+        benchmark::DoNotOptimize(rs->count());
+    }
+    estado.SetItemsProcessed(estado.iterations() * FILAS);
+}
+BENCHMARK(BM_ConsultaSola)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BusquedaConLista(benchmark::State& estado)
+{
+    AvisosMudos avisos;
+    frmCatErr ventana({catalogo().bd, avisos, nullptr, [] { return std::unique_ptr<SuperficieImpresion>(); }});
+    ventana.show();
+    QCoreApplication::processEvents();
+    for (auto _ : estado) {
+        ventana.Opciones_Catalogo(QStringLiteral("filtrar"));
+        // The list drawn once with its rows.
+        QCoreApplication::processEvents();
+        if (ventana.lista().rowCount() != FILAS)
+            estado.SkipWithError("la lista no tiene todas las filas");
+    }
+    estado.SetItemsProcessed(estado.iterations() * FILAS);
+}
+BENCHMARK(BM_BusquedaConLista)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
