@@ -163,6 +163,16 @@ void Ajustes::ponSegundosInactividad(int segundos)
     guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
 }
 
+QString Ajustes::carpetaPdf() const
+{
+    return valor(QStringLiteral("impresion/carpeta_pdf"), QString());
+}
+
+void Ajustes::ponCarpetaPdf(const QString& carpeta)
+{
+    guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
+}
+
 bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor)
 {
     bool ok = true;
@@ -171,6 +181,8 @@ bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor)
         ponUsuarioActualizacion(valor);
     else if (nombre == QLatin1String("raiz_c"))
         ponRaizC(valor);
+    else if (nombre == QLatin1String("carpeta_pdf"))
+        ponCarpetaPdf(valor);
     else if (nombre == QLatin1String("sumando") && ok && n >= 0)
         ponSumandoCifrado(n);
     else if (nombre == QLatin1String("segundos_conexion") && ok && n > 0)

@@ -33,8 +33,13 @@ public:
     void ponSegundosConexion(int segundos);
     void ponSegundosInactividad(int segundos);
 
+    // Where set, every printed document goes straight to a new PDF file in this folder, without a
+    // window; empty for the print preview.
+    QString carpetaPdf() const;
+    void ponCarpetaPdf(const QString& carpeta);
+
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad"); false for an unknown name or a bad number.
+    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number.
     bool ponPorNombre(const QString& nombre, const QString& valor);
 
     const QString& carpeta() const { return m_carpeta; }

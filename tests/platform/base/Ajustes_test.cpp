@@ -15,10 +15,12 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(ajustes.segundosConexion(), 30);
     EXPECT_EQ(ajustes.segundosInactividad(), 60);
     EXPECT_TRUE(ajustes.raizC().endsWith(QStringLiteral("/Zuvuzo/C")));
+    EXPECT_EQ(ajustes.carpetaPdf(), QString()) << "sin carpeta: la vista previa";
 
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("usuario_actualizacion"), QStringLiteral("otro")));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("sumando"), QStringLiteral("3")));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("raiz_c"), dir.filePath(QStringLiteral("C"))));
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("carpeta_pdf"), dir.filePath(QStringLiteral("pdf"))));
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero")));
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1")));
 
@@ -26,6 +28,7 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(releidos.usuarioActualizacion(), QStringLiteral("otro"));
     EXPECT_EQ(releidos.sumandoCifrado(), 3);
     EXPECT_EQ(releidos.raizC(), dir.filePath(QStringLiteral("C")));
+    EXPECT_EQ(releidos.carpetaPdf(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_EQ(releidos.segundosConexion(), 30);
 }
 
