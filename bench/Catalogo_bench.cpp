@@ -1,14 +1,18 @@
 // The catalogue window's search listing a whole erroresm of 50,000 rows, the list filled, against the
-// same query run alone through the database module. The search should stay within twice the query.
+// same query run alone through the database module (the search should stay within twice the query);
+// and the printout of those rows as a PDF file.
 
 #include "catalogue/logica/FiltroCatalogo.h"
 #include "catalogue/ventanas/ModeloCatalogo.h"
 #include "catalogue/ventanas/frmCatErr.h"
+#include "platform/ajustes/Ajustes.h"
 #include "platform/avisos/Avisos.h"
 #include "platform/impresion/SuperficieImpresion.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +53,7 @@ struct Catalogo
 {
     QTemporaryDir dir;
     BaseDatos bd{QStringLiteral("bench_catalogo")};
+    Ajustes ajustes{dir.filePath(QStringLiteral("ajustes")), false};
 
     Catalogo()
     {
@@ -101,7 +106,7 @@ BENCHMARK(BM_ConsultaSola)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BusquedaConLista(benchmark::State& estado)
 {
     AvisosMudos avisos;
-    frmCatErr ventana({catalogo().bd, avisos, nullptr, [] { return std::unique_ptr<SuperficieImpresion>(); }});
+    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos});
     ventana.show();
     QCoreApplication::processEvents();
     for (auto _ : estado) {
@@ -114,6 +119,31 @@ void BM_BusquedaConLista(benchmark::State& estado)
     estado.SetItemsProcessed(estado.iterations() * FILAS);
 }
 BENCHMARK(BM_BusquedaConLista)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The printout of those rows as a PDF file, through the window, progress bar and repainting included.
+void BM_ImpresionPdf(benchmark::State& estado)
+{
+    AvisosMudos avisos;
+    QTemporaryDir pdfs;
+    catalogo().ajustes.ponCarpetaPdf(pdfs.path());
+    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos});
+    ventana.show();
+    ventana.Opciones_Catalogo(QStringLiteral("filtrar"));
+    QCoreApplication::processEvents();
+    for (auto _ : estado) {
+        ventana.Opciones_Catalogo(QStringLiteral("imprimir"));
+        estado.PauseTiming();
+        const QFileInfoList archivos = QDir(pdfs.path()).entryInfoList(QDir::Files);
+        if (archivos.size() != 1)
+            estado.SkipWithError("no hay un PDF");
+        estado.counters["MB"] = double(archivos.value(0).size()) / 1e6;
+        for (const QFileInfo& a : archivos)
+            QFile::remove(a.filePath());
+        estado.ResumeTiming();
+    }
+    catalogo().ajustes.ponCarpetaPdf(QString());
+    estado.SetItemsProcessed(estado.iterations() * FILAS);
+}
+BENCHMARK(BM_ImpresionPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv)

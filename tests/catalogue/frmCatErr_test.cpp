@@ -1,18 +1,22 @@
 #include "EntornoCatalogo.h"
 #include "ayudas/AvisosGrabados.h"
+#include "ayudas/LectorPdf.h"
 #include "ayudas/SuperficieGrabada.h"
 #include "catalogue/ventanas/ModeloCatalogo.h"
 #include "catalogue/ventanas/frmCatErr.h"
 #include "catalogue/ventanas/frmMsgErr.h"
+#include "platform/ajustes/Ajustes.h"
 #include "transfer/ui/DialogosGuionados.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -35,11 +39,17 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(bd.abre(catalogo.ruta()));
-        ventana = std::make_unique<frmCatErr>(frmCatErr::Servicios{bd, avisos, &dialogos, [this] {
-                                                  auto s = std::make_unique<SuperficieGrabada>();
-                                                  swp = s.get();
-                                                  return s;
-                                              }});
+        abre([this] {
+            auto s = std::make_unique<SuperficieGrabada>();
+            swp = s.get();
+            return s;
+        });
+    }
+
+    // A new window; nothing for its real print surface.
+    void abre(std::function<std::unique_ptr<SuperficieImpresion>()> superficie)
+    {
+        ventana = std::make_unique<frmCatErr>(frmCatErr::Servicios{bd, ajustes, avisos, &dialogos, superficie});
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
     }
@@ -78,6 +88,8 @@ protected:
     }
 
     EntornoCatalogo catalogo;
+    QTemporaryDir carpeta;
+    Ajustes ajustes{carpeta.filePath(QStringLiteral("ajustes")), false};
     BaseDatos bd{QStringLiteral("prueba_frmCatErr")};
     AvisosGrabados avisos;
     DialogosGuionados dialogos;
@@ -354,4 +366,46 @@ TEST_F(frmCatErrTest, lasClavesSeComparanExactamenteYLaCajaDeCierreOculta)
     EXPECT_EQ(ui().cboErrores->currentText(), QStringLiteral("MuellajesAPI"));
     EXPECT_EQ(caja(0)->text(), QStringLiteral("mue"));
     EXPECT_EQ(filas().size(), 2);
+}
+
+TEST_F(frmCatErrTest, elCatalogoImpresoEnUnPdf)
+{
+    const QString pdfs = carpeta.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdfs));
+    ajustes.ponCarpetaPdf(pdfs);
+    abre({});
+    // 49 rows: 46 on the first page, 3 on the second; one description wrapped over two lines.
+    catalogo.sql(QStringLiteral("with recursive n(i) as (select 100 union all select i + 1 from n where i < 144) "
+                                "insert into erroresb (num_error, descripcion) select i, 'PAGO ' || i from n; "
+                                "update erroresb set descripcion = '") +
+                 QStringLiteral("palabra ").repeated(18) + QStringLiteral("final' where num_error = 8"));
+    elige(1);
+    filtra();
+    ASSERT_EQ(filas().size(), 49);
+    ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
+    EXPECT_TRUE(avisos.avisos().isEmpty());
+
+    const QStringList archivos = archivosPdf(pdfs);
+    ASSERT_EQ(archivos.size(), 1);
+    const DocumentoPdf pdf = leePdf(archivos[0]);
+    ASSERT_EQ(pdf.paginas.size(), 2);
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(pdf.texto(p).contains(QStringLiteral("Catálogo de Errores - Pago Electrónico")));
+        EXPECT_TRUE(pdf.texto(p).contains(QStringLiteral("Página %1 de 2").arg(p)));
+        EXPECT_NEAR(pdf.palabra(QStringLiteral("Quembral"), p).izquierda, 40, 0.5);
+        EXPECT_NEAR(pdf.palabra(QStringLiteral("Número"), p).centro(), 17, 0.5);
+        EXPECT_NEAR(pdf.palabra(QStringLiteral("Página"), p).arriba, 271.5, 1.0);
+    }
+    const PalabraPdf dos = pdf.palabra(QStringLiteral("DOS"), 1);
+    EXPECT_NEAR(dos.izquierda, 30, 0.5);
+    EXPECT_NEAR(dos.arriba, 36, 1.0);
+    EXPECT_TRUE(pdf.texto(2).contains(QStringLiteral("PAGO 144")));
+    // The long description: its first word on the row's line, its last one line lower, inside the frame.
+    const PalabraPdf primera = pdf.palabra(QStringLiteral("PALABRA"), 1);
+    const PalabraPdf ultima = pdf.palabra(QStringLiteral("FINAL"), 1);
+    EXPECT_NEAR(primera.izquierda, 30, 0.5);
+    EXPECT_GT(ultima.arriba, primera.abajo - 0.5);
+    for (const PalabraPdf& w : pdf.palabras)
+        EXPECT_LT(w.derecha, 205) << w.texto.toStdString();
 }

@@ -7,7 +7,8 @@
 #include "catalogue/ventanas/frmMsgErr.h"
 #include "platform/avisos/Avisos.h"
 #include "platform/avisos/Dialogos.h"
-#include "platform/impresion/SuperficieImpresion.h"
+#include "platform/ajustes/Ajustes.h"
+#include "platform/impresion/SuperficieQt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,7 +55,13 @@ frmCatErr::frmCatErr(Servicios servicios, QWidget* padre)
     if (!m_servicios.dialogos)
         m_dialogosPropios = std::make_unique<DialogosQt>();
     m_dialogos = m_servicios.dialogos ? m_servicios.dialogos : m_dialogosPropios.get();
-    m_swpErrores = m_servicios.creaSuperficie();
+    if (m_servicios.creaSuperficie) {
+        m_swpErrores = m_servicios.creaSuperficie();
+    } else {
+        const Ajustes& ajustes = m_servicios.ajustes;
+        m_swpErrores = std::make_unique<SuperficieQt>(SuperficieQt::Salida{
+            [&ajustes] { return ajustes.carpetaPdf(); }, m_dialogos, this, QStringLiteral("Catálogo de Errores")});
+    }
     construyeUi();
     Ajusta_Busqueda();
 }

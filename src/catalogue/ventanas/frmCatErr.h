@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Ajustes;
 class Avisos;
 class BaseDatos;
 class Dialogos;
@@ -40,10 +41,12 @@ public:
     struct Servicios
     {
         const BaseDatos& Conexion;
+        // The printout reads its PDF folder from them as each document ends.
+        const Ajustes& ajustes;
         Avisos& avisos;
-        // Nothing for the real modal dialogs.
+        // Nothing for the real modal dialogs, the detail window's and the print preview's.
         Dialogos* dialogos = nullptr;
-        // Makes the window's print surface, swpErrores.
+        // For tests: makes the window's print surface; nothing for the real one.
         std::function<std::unique_ptr<SuperficieImpresion>()> creaSuperficie;
     };
 
