@@ -36,7 +36,7 @@ int Programa::arranca()
                                       [principal] { principal->Actualiza_Boletin(false); },
                                       [this] { return nuevoClienteFtp(); }, principal}));
     m_principal->registraVentana(QStringLiteral("errores"), [this] {
-        return new frmCatErr({m_estado->Conexion, m_estado->ajustes, m_avisos});
+        return new frmCatErr({m_estado->Conexion, m_estado->ajustes, m_avisos, nullptr, {}});
     });
     m_principal->show();
     return 0;
