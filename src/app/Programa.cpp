@@ -1,5 +1,6 @@
 #include "app/Programa.h"
 
+#include "catalogue/ventanas/frmActCatErr.h"
 #include "platform/ftp/ClienteFtpCurl.h"
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
@@ -34,6 +35,9 @@ int Programa::arranca()
                                       [principal]() -> ClienteFtp& { return principal->eftpPrincipal(); },
                                       [principal] { principal->Actualiza_Boletin(false); },
                                       [this] { return nuevoClienteFtp(); }, principal}));
+    m_principal->registraVentana(QStringLiteral("caterr"), [this, principal]() -> QWidget* {
+        return new frmActCatErr(*m_estado, principal->configuracion(), m_avisos, nuevoClienteFtp(), m_opciones.hoy);
+    });
     m_principal->show();
     return 0;
 }
