@@ -285,6 +285,15 @@ TEST(ActualizacionCatalogo, elPushDeParametrosSoloSiEsNuevoYVerParAlTerminar)
               QStringList({QStringLiteral("3|/valout2|2026-12-20"), QStringLiteral("4|/valresp2|2026-12-31")}));
     EXPECT_FALSE(a.estado().rsParametros.hayCambios());
     EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
+
+    // An empty push file only moves VerPar on.
+    a.ponEnServidor(QStringLiteral("revactp.txt"), "7\r\n");
+    a.ponEnServidor(QStringLiteral("Actpm007.act"), QByteArray());
+    a.actualizacion.ejecuta();
+    EXPECT_TRUE(a.avisos.avisos().isEmpty()) << a.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(a.columna(QStringLiteral("select rasoc || VerPar from parametros")),
+              QStringList({QStringLiteral("NUEVA RAZÓN, S.C.7")}));
+    EXPECT_EQ(a.filas(QStringLiteral("actualizaciones")).size(), 2);
 }
 
 TEST(ActualizacionCatalogo, unaCarpetaDeActualizacionNuevaValeParaElRestoDeLaCorrida)

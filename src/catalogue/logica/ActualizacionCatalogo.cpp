@@ -58,7 +58,7 @@ void ActualizacionCatalogo::ejecuta()
     const Fallo fallo = corre();
 
     for (const QString& copia : std::as_const(m_copias))
-        Borra_Archivo(copia);
+        Borra_Archivo(local(copia));
     m_copias.clear();
     Desconecta_Servidor(m_ftp);
     if (fallo) {
@@ -112,10 +112,9 @@ Resultado<bool> ActualizacionCatalogo::descarga(const QString& nombre)
 {
     if (Fallo f = siCancelado())
         return *f;
-    const QString ruta = local(nombre);
-    m_copias.append(ruta);
+    m_copias.append(nombre);
     // A copy that an earlier failure left behind is never taken for the server's.
-    if (Fallo f = Borra_Archivo(ruta))
+    if (Fallo f = Borra_Archivo(local(nombre)))
         return *f;
     // Dir_update is read anew: a pushed update folder applies to the rest of the run.
     if (Fallo f = Recibe_Archivo(m_ftp, CARPETA_LOCAL, m_estado.Dir_update, nombre, m_estado)) {
@@ -231,7 +230,7 @@ Fallo ActualizacionCatalogo::pasoCatalogo()
     const QString archivo = EdicionCatalogo::nombreArchivo(*edicion);
     const QString base = local(EdicionCatalogo::nombreBase(*edicion));
     // An unpacked database that an earlier run left behind is never installed.
-    m_copias.append(base);
+    m_copias.append(EdicionCatalogo::nombreBase(*edicion));
     if (Fallo f = Borra_Archivo(base))
         return f;
     const Resultado<bool> llegoArchivo = descarga(archivo);

@@ -67,6 +67,6 @@ private:
     std::function<QDate()> m_hoy;
     bool m_enCurso = false;
     bool m_cancelado = false;
-    // The local copies this run may have made, deleted when it ends.
+    // The names of the local copies this run may have made in "C:\", deleted when it ends.
     QStringList m_copias;
 };

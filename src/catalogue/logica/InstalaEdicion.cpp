@@ -2,37 +2,34 @@
 
 #include "catalogue/logica/EsquemaBd.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace
 {
-Error errorDe(const QSqlQuery& consulta, const QString& que)
+Error conContexto(const Error& e, const QString& que)
 {
-    const QSqlError e = consulta.lastError();
-    const QString detalle = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
-    return Error{NumeroError::BD_CONSULTA, QStringLiteral("%1: %2").arg(que, detalle)};
+    return Error{e.numero, QStringLiteral("%1: %2").arg(que, e.descripcion)};
 }
 
 // Names come from TABLAS_EDICION, never from the edition.
 Fallo preparaTabla(const BaseDatos& bd, const TablaEdicion& tabla)
 {
     const QString nombre = QLatin1String(tabla.nombre);
-    QSqlQuery q(bd.conexion());
-    q.prepare(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ? collate nocase"));
-    q.addBindValue(nombre);
-    if (!q.exec() || !q.next())
-        return errorDe(q, QStringLiteral("No se pudo consultar la tabla %1").arg(nombre));
-    const bool existe = q.value(0).toInt() > 0;
-    q.finish();
-    if (!existe) {
+    const auto existe = bd.consulta(
+        QStringLiteral("select count(*) as n from sqlite_master where type = 'table' and name = ? collate nocase"), {nombre});
+    if (!existe)
+        return conContexto(existe.error(), QStringLiteral("No se pudo consultar la tabla %1").arg(nombre));
+    if (existe->valor(0, u"n").toInt() == 0) {
         const QString definicion = InstalaEdicion::definicionTabla(nombre);
-        if (definicion.isEmpty() || !q.exec(definicion))
-            return errorDe(q, QStringLiteral("No se pudo crear la tabla %1").arg(nombre));
+        const auto creada = definicion.isEmpty()
+                                ? Resultado<int>(Error{NumeroError::BD_CONSULTA, QStringLiteral("el esquema no la define")})
+                                : bd.ejecuta(definicion);
+        if (!creada)
+            return conContexto(creada.error(), QStringLiteral("No se pudo crear la tabla %1").arg(nombre));
     }
-    if (!q.exec(QStringLiteral("delete from %1").arg(nombre)))
-        return errorDe(q, QStringLiteral("No se pudo vaciar la tabla %1").arg(nombre));
+    const auto vaciada = bd.ejecuta(QStringLiteral("delete from %1").arg(nombre));
+    if (!vaciada)
+        return conContexto(vaciada.error(), QStringLiteral("No se pudo vaciar la tabla %1").arg(nombre));
     return std::nullopt;
 }
 
@@ -44,18 +41,16 @@ Fallo llenaTabla(const BaseDatos& bd, const TablaEdicion& tabla, const QList<QVa
         columnas.append(QLatin1String(c.nombre));
         marcas.append(QStringLiteral("?"));
     }
-    QSqlQuery q(bd.conexion());
     const QString nombre = QLatin1String(tabla.nombre);
-    if (!q.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
-                       .arg(nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')))))
-        return errorDe(q, QStringLiteral("No se pudo preparar la tabla %1").arg(nombre));
-    for (qsizetype i = 0; i < filas.size(); ++i) {
-        const QVariantList& fila = filas[i];
-        for (qsizetype k = 0; k < fila.size(); ++k)
-            q.bindValue(int(k), fila[k]);
-        if (!q.exec())
-            return errorDe(q, QStringLiteral("La base de datos no aceptó el registro %1 de la tabla %2").arg(i + 1).arg(nombre));
-    }
+    qsizetype fallida = -1;
+    const Fallo f = bd.ejecutaFilas(QStringLiteral("insert into %1 (%2) values (%3)")
+                                        .arg(nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                                    filas, &fallida);
+    if (f)
+        return conContexto(*f, fallida < 0 ? QStringLiteral("No se pudo preparar la tabla %1").arg(nombre)
+                                           : QStringLiteral("La base de datos no aceptó el registro %1 de la tabla %2")
+                                                 .arg(fallida + 1)
+                                                 .arg(nombre));
     return std::nullopt;
 }
 } // namespace
