@@ -1,5 +1,6 @@
 #include "app/Programa.h"
 
+#include "catalogue/ventanas/frmActCatErr.h"
 #include "catalogue/ventanas/frmCatErr.h"
 #include "platform/ftp/ClienteFtpCurl.h"
 #include "shell/ventanas/frmParametros.h"
@@ -37,6 +38,9 @@ int Programa::arranca()
                                       [this] { return nuevoClienteFtp(); }, principal}));
     m_principal->registraVentana(QStringLiteral("errores"), [this] {
         return new frmCatErr({m_estado->Conexion, m_estado->ajustes, m_avisos, nullptr, {}});
+    });
+    m_principal->registraVentana(QStringLiteral("caterr"), [this, principal]() -> QWidget* {
+        return new frmActCatErr(*m_estado, principal->configuracion(), m_avisos, nuevoClienteFtp(), m_opciones.hoy);
     });
     m_principal->show();
     return 0;

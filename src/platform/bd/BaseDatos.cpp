@@ -123,6 +123,24 @@ Resultado<int> BaseDatos::ejecuta(const QString& sql, const QVariantList& valore
     return q.numRowsAffected();
 }
 
+Fallo BaseDatos::ejecutaFilas(const QString& sql, const QList<QVariantList>& filas, qsizetype* fallida) const
+{
+    QSqlQuery q(conexion());
+    if (!q.prepare(sql))
+        return errorDe(q.lastError());
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        const QVariantList& valores = filas[i];
+        for (qsizetype k = 0; k < valores.size(); ++k)
+            q.bindValue(int(k), valores[k]);
+        if (!q.exec()) {
+            if (fallida)
+                *fallida = i;
+            return errorDe(q.lastError());
+        }
+    }
+    return std::nullopt;
+}
+
 Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
 {
     QSqlDatabase db = conexion();

@@ -32,6 +32,10 @@ public:
     // Runs one statement; the number of rows it changed.
     Resultado<int> ejecuta(const QString& sql, const QVariantList& valores = {}) const;
 
+    // Runs one statement, prepared once, for each list of values in turn. Stops at the first list the
+    // database refuses; fallida then holds its index.
+    Fallo ejecutaFilas(const QString& sql, const QList<QVariantList>& filas, qsizetype* fallida = nullptr) const;
+
     // Runs the work in one transaction: committed when it returns nothing, rolled back otherwise.
     Fallo enTransaccion(const std::function<Fallo()>& trabajo) const;
 

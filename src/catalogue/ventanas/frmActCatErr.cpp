@@ -1,0 +1,174 @@
+#include "catalogue/ventanas/frmActCatErr.h"
+
+#include "catalogue/logica/ActualizacionCatalogo.h"
+#include "platform/avisos/Avisos.h"
+#include "platform/ftp/ClienteFtp.h"
+#include "shell/ventanas/Imagenes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QToolBar>
+
+#include <utility>
+
+namespace
+{
+constexpr int px(int twips)
+{
+    return twips / frmActCatErr::TWIPS_POR_PIXEL;
+}
+
+void ponGeometria(QWidget* w, int izquierda, int arriba, int ancho, int alto)
+{
+    w->setGeometry(px(izquierda), px(arriba), px(ancho), px(alto));
+}
+
+// The four steps: label text, the top of the marker and the top of the label, in twips.
+struct Paso
+{
+    const char* texto;
+    int arribaMarcador;
+    int arribaEtiqueta;
+};
+constexpr Paso ETAPAS[SalidaActualizacion::PASOS] = {
+    {"Descargando Lista de Actualizaciones", 900, 840},
+    {"Revisando Lista de Actualizaciones", 1740, 1680},
+    {"Descargando Archivo de Actualización", 2580, 2520},
+    {"Instalando Actualización de Catálogo", 3420, 3360},
+};
+constexpr int IZQUIERDA_MARCADOR = 3480;
+constexpr int IZQUIERDA_ETIQUETA = 3840;
+constexpr int LADO_MARCADOR = 405;
+constexpr int ANCHO_ETIQUETA = 3000;
+constexpr int ALTO_ETIQUETA = 480;
+} // namespace
+
+frmActCatErr::frmActCatErr(EstadoCompartido& estado, CamposConfiguracion& campos, Avisos& avisos,
+                           std::unique_ptr<ClienteFtp> eftpActCatErr, std::function<QDate()> hoy, QWidget* padre)
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_avisos(avisos), m_eftpActCatErr(std::move(eftpActCatErr))
+{
+    setObjectName(QStringLiteral("frmActCatErr"));
+    setWindowTitle(QStringLiteral("Actualización del Catálogo de Errores"));
+    SalidaActualizacion& salida = *this;
+    m_actualizacion = std::make_unique<ActualizacionCatalogo>(estado, campos, *m_eftpActCatErr, salida, std::move(hoy));
+    m_marcadores.fill(Marcador::Ninguno);
+    construyeUi();
+    Form_Load();
+}
+
+frmActCatErr::~frmActCatErr()
+{
+    m_actualizacion->cancela();
+}
+
+void frmActCatErr::construyeUi()
+{
+    setFixedSize(px(6960), px(4470));
+    ui.tlbAct = new QToolBar(this);
+    ui.tlbAct->setObjectName(QStringLiteral("tlbAct"));
+    ui.tlbAct->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ui.tlbAct->setGeometry(0, 0, px(6960), px(780));
+    const struct
+    {
+        const char* clave;
+        const char* texto;
+        const char* ayuda;
+        QStyle::StandardPixmap icono;
+    } BOTONES[] = {
+        {"recibir", "      Actualizar      ", "Inicia la recepción de la actualización", QStyle::SP_BrowserReload},
+        {"salir", "Salir", "Cierra el módulo de actualizaciones", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& b : BOTONES) {
+        const QString clave = QString::fromLatin1(b.clave);
+        auto* accion = new QAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto), ui.tlbAct);
+        accion->setObjectName(clave);
+        accion->setToolTip(QString::fromUtf8(b.ayuda));
+        connect(accion, &QAction::triggered, this, [this, clave] { tlbAct_ButtonClick(clave); });
+        ui.tlbAct->addAction(accion);
+        ui.botones.insert(clave, accion);
+    }
+
+    for (std::size_t i = 0; i < ui.imgAct.size(); ++i) {
+        ui.imgAct[i] = new QLabel(this);
+        ui.imgAct[i]->setObjectName(QStringLiteral("imgAct_%1").arg(i));
+        ui.imgAct[i]->setScaledContents(true);
+    }
+    ponGeometria(ui.imgAct[0], 40, 960, 3375, 2895);
+    for (int i = 0; i < SalidaActualizacion::PASOS; ++i) {
+        const Paso& paso = ETAPAS[i];
+        QLabel* marcador = ui.imgAct[std::size_t(i) + 1];
+        ponGeometria(marcador, IZQUIERDA_MARCADOR, paso.arribaMarcador, LADO_MARCADOR, LADO_MARCADOR);
+        auto* etiqueta = new QLabel(QString::fromUtf8(paso.texto), this);
+        etiqueta->setObjectName(QStringLiteral("lblAct_%1").arg(i));
+        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ponGeometria(etiqueta, IZQUIERDA_ETIQUETA, paso.arribaEtiqueta, ANCHO_ETIQUETA, ALTO_ETIQUETA);
+        ui.lblAct[std::size_t(i)] = etiqueta;
+    }
+    ui.lblResult = new QLabel(this);
+    ui.lblResult->setObjectName(QStringLiteral("lblResult"));
+    ponGeometria(ui.lblResult, 120, 4080, 4575, 255);
+}
+
+void frmActCatErr::Form_Load()
+{
+    ui.imgAct[0]->setPixmap(Imagenes::fondo(1));
+}
+
+bool frmActCatErr::enCurso() const
+{
+    return m_actualizacion->enCurso();
+}
+
+void frmActCatErr::tlbAct_ButtonClick(const QString& clave)
+{
+    Movimientos(clave);
+}
+
+void frmActCatErr::Movimientos(const QString& Accion)
+{
+    if (Accion == QLatin1String("recibir")) {
+        // One run at a time: the button stays off while it lasts, and a click that comes anyway is ignored.
+        if (!m_actualizacion->enCurso()) {
+            QAction* recibir = ui.botones.value(QStringLiteral("recibir"));
+            recibir->setEnabled(false);
+            m_actualizacion->ejecuta();
+            recibir->setEnabled(true);
+        }
+    } else if (Accion == QLatin1String("salir")) {
+        hide();
+        // What waits on the server is cancelled; the run then ends and closes its session itself.
+        m_actualizacion->cancela();
+    }
+    m_actualizacion->cierraSesion();
+}
+
+void frmActCatErr::closeEvent(QCloseEvent* evento)
+{
+    // The window is never unloaded: the close box does what "Salir" does.
+    evento->ignore();
+    Movimientos(QStringLiteral("salir"));
+}
+
+void frmActCatErr::marca(int paso, Marcador marcador)
+{
+    m_marcadores.at(std::size_t(paso - 1)) = marcador;
+    QLabel* imagen = ui.imgAct.at(std::size_t(paso));
+    if (marcador == Marcador::Ninguno)
+        imagen->clear();
+    else
+        imagen->setPixmap(Imagenes::fondo(int(marcador)));
+}
+
+void frmActCatErr::ponResultado(const QString& texto)
+{
+    ui.lblResult->setText(texto);
+}
+
+void frmActCatErr::muestra(Avisos::Icono icono, const QString& texto, const QString& titulo)
+{
+    m_avisos.muestra(icono, texto, titulo);
+}
