@@ -1,5 +1,6 @@
 #include "EntornoRespuestas.h"
 #include "responses/logica/CargaRevision.h"
+#include "responses/ventanas/CajaDetalle.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -8,35 +9,6 @@
 
 namespace
 {
-QColor colorDe(const Color& c)
-{
-    return QColor(c.rojo, c.verde, c.azul);
-}
-
-QTextCharFormat formatoDe(const FormatoTexto& f)
-{
-    QTextCharFormat formato;
-    if (f.color)
-        formato.setForeground(colorDe(*f.color));
-    if (f.negrita)
-        formato.setFontWeight(*f.negrita ? QFont::Bold : QFont::Normal);
-    return formato;
-}
-
-// How the review window puts a detail document into its box: plain text, then the formats.
-void muestra(const DocumentoDetalle& d, QTextEdit& caja)
-{
-    caja.setPlainText(d.texto);
-    QTextCursor cursor(caja.document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeCharFormat(formatoDe(d.base));
-    for (const Tramo& t : d.tramos) {
-        cursor.setPosition(int(t.inicio));
-        cursor.setPosition(int(t.inicio + t.largo), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(formatoDe(t.formato));
-    }
-}
-
 // The text and format of a run of the box.
 struct Vista
 {
@@ -64,7 +36,7 @@ TEST(DocumentoDetalle, lasPosicionesSonLasDeLaCaja)
     const CargaRevision c = Carga_Revision(QStringLiteral("m1234001.err"), e.parametros, e.rutas, 1);
     ASSERT_FALSE(c.fallo);
     QTextEdit caja;
-    muestra(c.detalle, caja);
+    CajaDetalle::muestra(c.detalle, caja);
     EXPECT_EQ(caja.toPlainText(), c.detalle.texto);
 
     const qsizetype ultima = c.detalle.texto.indexOf(QStringLiteral("0009 -> "));
