@@ -13,7 +13,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-#include <memory>
 #include <utility>
 
 namespace
@@ -22,25 +21,27 @@ const Error SIN_IMPRESORA{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
                           QStringLiteral("La impresora no pudo imprimir el documento.")};
 } // namespace
 
+Fallo ImpresionTexto::imprime(const QTextEdit& caja, const QString& documento)
+{
+    if (!caja.textCursor().hasSelection())
+        return imprime(*caja.document(), documento);
+    QTextDocument seleccion;
+    QTextCursor(&seleccion).insertFragment(caja.textCursor().selection());
+    return imprime(seleccion, documento);
+}
+
 ImpresionTextoQt::ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre)
     : m_carpetaPdf(std::move(carpetaPdf)), m_dialogos(dialogos), m_padre(padre)
 {
 }
 
-Fallo ImpresionTextoQt::imprime(const QTextEdit& caja, const QString& documento)
+Fallo ImpresionTextoQt::imprime(const QTextDocument& texto, const QString& documento)
 {
-    const bool parte = caja.textCursor().hasSelection();
     const QString carpeta = m_carpetaPdf ? m_carpetaPdf() : QString();
     if (!carpeta.isEmpty()) {
         const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
         const auto ruta = ArchivoPdf::escribe(carpeta, documento, pagina, [&](QPdfWriter& escritor) -> Fallo {
-            if (!parte) {
-                caja.document()->print(&escritor);
-                return std::nullopt;
-            }
-            QTextDocument seleccion;
-            QTextCursor(&seleccion).insertFragment(caja.textCursor().selection());
-            seleccion.print(&escritor);
+            texto.print(&escritor);
             return std::nullopt;
         });
         if (!ruta)
@@ -50,16 +51,14 @@ Fallo ImpresionTextoQt::imprime(const QTextEdit& caja, const QString& documento)
 
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(documento);
-    impresora.setPrintRange(parte ? QPrinter::Selection : QPrinter::AllPages);
     QPrintDialog dialogo(&impresora, m_padre);
     dialogo.setObjectName(QStringLiteral("dialogoImpresora"));
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, parte);
     DialogosQt propios;
     if ((m_dialogos ? *m_dialogos : propios).ejecuta(dialogo) != QDialog::Accepted)
         return std::nullopt;
     if (!impresora.isValid())
         return SIN_IMPRESORA;
-    caja.print(&impresora);
+    texto.print(&impresora);
     if (impresora.printerState() == QPrinter::Error)
         return SIN_IMPRESORA;
     return std::nullopt;
