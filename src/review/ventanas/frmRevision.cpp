@@ -3,7 +3,7 @@
 #include "platform/avisos/Avisos.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/TipoRespuesta.h"
-#include "responses/ventanas/CajaDetalle.h"
+#include "responses/ventanas/VisorDetalle.h"
 #include "review/logica/ArchivosRevision.h"
 #include "review/logica/DetalleRevision.h"
 #include "review/logica/ReporteRevision.h"
@@ -22,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -170,7 +171,7 @@ void frmRevision::construyeUi()
     ponGeometria(ui.lblRevision[3], 120, 3720, 975, 495);
     ui.rtbRevision = cajaTexto(this, QStringLiteral("rtbRevision"));
     ponGeometria(ui.rtbRevision, 1320, 3720, 9015, 975);
-    ui.rtbDetalle = cajaTexto(this, QStringLiteral("rtbDetalle"));
+    ui.rtbDetalle = control<VisorDetalle>(this, QStringLiteral("rtbDetalle"));
     ponGeometria(ui.rtbDetalle, 0, 4680, 10335, 1575);
 }
 
@@ -285,7 +286,7 @@ void frmRevision::limpiaResultados()
     ui.txtRevision_0->clear();
     ui.txtRevision_1->clear();
     ui.rtbRevision->clear();
-    ui.rtbDetalle->clear();
+    ui.rtbDetalle->limpia();
 }
 
 void frmRevision::cboRevision_Click()
@@ -318,7 +319,7 @@ void frmRevision::filRevision_Click()
     ui.rtbRevision->clear();
     // Hidden while it is filled.
     ui.rtbDetalle->setVisible(false);
-    CajaDetalle::muestra(carga.detalle, *ui.rtbDetalle);
+    ui.rtbDetalle->muestra(std::move(carga.detalle));
     ui.rtbDetalle->setVisible(true);
     if (carga.fallo)
         m_servicios.avisos.error(carga.mensaje());
@@ -353,8 +354,9 @@ void frmRevision::tlbRevison_ButtonClick(const QString& clave)
     if (clave != QLatin1String("imprimir"))
         return;
     const QString archivo = archivoElegido();
+    // The detail box as it shows: its selected lines, or all of it.
     const ImprimeDetalle detalle = [this, &archivo] {
-        return m_cdlgRevision->imprime(*ui.rtbDetalle, QStringLiteral("Revision ") + archivo);
+        return m_cdlgRevision->imprime(*ui.rtbDetalle->documento(), QStringLiteral("Revision ") + archivo);
     };
     if (const Fallo fallo = Imprime_Revision(archivo, tipoElegido(), detalle, *m_swpRevision, m_resultados->filas(),
                                              m_catalogo, m_servicios.ahora()))

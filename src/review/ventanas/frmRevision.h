@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QTextEdit;
 class QToolBar;
 class QTreeView;
+class VisorDetalle;
 
 // "Revisión de Archivos de Respuesta": the stored answers of a kind and number, the results of the
 // chosen one, the catalogue detail of a result and the printed review. It only reads; its close box,
@@ -70,7 +71,7 @@ public:
         QLineEdit* txtRevision_0 = nullptr;
         QPlainTextEdit* txtRevision_1 = nullptr;
         QTextEdit* rtbRevision = nullptr;
-        QTextEdit* rtbDetalle = nullptr;
+        VisorDetalle* rtbDetalle = nullptr;
     };
     const Controles& controles() const { return ui; }
 

@@ -2,6 +2,7 @@
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LectorPdf.h"
 #include "responses/logica/CargaRevision.h"
+#include "responses/ventanas/VisorDetalle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +133,7 @@ TEST(frmRevision, comoLaDibujaYAntesDeElegirTipo)
     EXPECT_EQ(v.archivos(), QStringList{QStringLiteral("k1234001.txt")});
     v.eligeArchivo(QStringLiteral("k1234001.txt"));
     EXPECT_TRUE(v.filas().isEmpty());
-    EXPECT_TRUE(ui.rtbDetalle->toPlainText().isEmpty());
+    EXPECT_TRUE(ui.rtbDetalle->texto().isEmpty());
     EXPECT_TRUE(v.avisos.avisos().isEmpty());
 }
 
@@ -153,7 +154,7 @@ TEST(frmRevision, elegirYEnterReleenLaCarpetaYLimpianLoDemas)
     v.eligeArchivo(QStringLiteral("m1234001.err"));
     const CargaRevision carga = cargaDe(v, QStringLiteral("m1234001.err"), TipoRespuesta::Validacion);
     EXPECT_EQ(v.filas(), carga.filas);
-    EXPECT_EQ(ui.rtbDetalle->toPlainText(), carga.detalle.texto);
+    EXPECT_EQ(ui.rtbDetalle->texto(), carga.detalle.texto);
     ASSERT_FALSE(carga.filas.isEmpty());
 
     // Typing alone changes nothing: the list, rows and boxes stay, and the listed file still loads.
@@ -173,7 +174,7 @@ TEST(frmRevision, elegirYEnterReleenLaCarpetaYLimpianLoDemas)
     EXPECT_TRUE(ui.txtRevision_0->text().isEmpty());
     EXPECT_TRUE(ui.txtRevision_1->toPlainText().isEmpty());
     EXPECT_TRUE(ui.rtbRevision->toPlainText().isEmpty());
-    EXPECT_TRUE(ui.rtbDetalle->toPlainText().isEmpty());
+    EXPECT_TRUE(ui.rtbDetalle->texto().isEmpty());
 
     // A pick of another kind does the same; its folder and pattern take the number as it stands.
     v.eligeArchivo(QStringLiteral("m1234001.err"));
@@ -181,7 +182,7 @@ TEST(frmRevision, elegirYEnterReleenLaCarpetaYLimpianLoDemas)
     v.eligeTipo(TipoRespuesta::Prevalidacion);
     EXPECT_EQ(w.patronArchivos(), QStringLiteral("k1234*.*;d1234*.erp"));
     EXPECT_TRUE(v.filas().isEmpty());
-    EXPECT_TRUE(ui.rtbDetalle->toPlainText().isEmpty());
+    EXPECT_TRUE(ui.rtbDetalle->texto().isEmpty());
 
     // An edit of the kind box's text that names no item: no kind, the list stays, the results go.
     v.eligeTipo(TipoRespuesta::Validacion);
@@ -277,7 +278,7 @@ TEST(frmRevision, elDetalleDeCadaClic)
     EntornoRevision::copia(QStringLiteral("k1234001.045"), v.e.carpeta(QStringLiteral("val_rec")));
     v.eligeTipo(TipoRespuesta::Prevalidacion);
     v.eligeArchivo(QStringLiteral("k1234001.045"));
-    EXPECT_TRUE(v.ui().rtbDetalle->toPlainText().startsWith(QStringLiteral("PREVALIDACION GUARDADA")));
+    EXPECT_TRUE(v.ui().rtbDetalle->texto().startsWith(QStringLiteral("PREVALIDACION GUARDADA")));
     v.clicFila(0);
     const VistaDetalle vacio = detalleDe(v);
     EXPECT_EQ(vacio.titulos, TITULOS);
@@ -328,7 +329,7 @@ TEST(frmRevision, ocultarlaGuardaTodoYVuelveConElFocoEnElNumero)
     v.clicFila(2);
     const VistaDetalle antes = detalleDe(v);
     const QList<FilaResultado> filas = v.filas();
-    const QString detalle = ui.rtbDetalle->toPlainText();
+    const QString detalle = ui.rtbDetalle->texto();
 
     const QList<std::pair<const char*, std::function<void()>>> maneras{
         {"casilla de cierre", [&] { w.close(); }},
@@ -352,7 +353,7 @@ TEST(frmRevision, ocultarlaGuardaTodoYVuelveConElFocoEnElNumero)
         EXPECT_EQ(v.archivos().size(), 2);
         EXPECT_EQ(ui.filRevision->currentItem()->text(), QStringLiteral("m1234001.err"));
         EXPECT_EQ(v.filas(), filas);
-        EXPECT_EQ(ui.rtbDetalle->toPlainText(), detalle);
+        EXPECT_EQ(ui.rtbDetalle->texto(), detalle);
         const VistaDetalle despues = detalleDe(v);
         EXPECT_EQ(despues.tipo, antes.tipo);
         EXPECT_EQ(despues.descripcion, antes.descripcion);
