@@ -8,10 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 
 #include <utility>
 
@@ -20,15 +17,6 @@ namespace
 const Error SIN_IMPRESORA{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
                           QStringLiteral("La impresora no pudo imprimir el documento.")};
 } // namespace
-
-Fallo ImpresionTexto::imprime(const QTextEdit& caja, const QString& documento)
-{
-    if (!caja.textCursor().hasSelection())
-        return imprime(*caja.document(), documento);
-    QTextDocument seleccion;
-    QTextCursor(&seleccion).insertFragment(caja.textCursor().selection());
-    return imprime(seleccion, documento);
-}
 
 ImpresionTextoQt::ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre)
     : m_carpetaPdf(std::move(carpetaPdf)), m_dialogos(dialogos), m_padre(padre)

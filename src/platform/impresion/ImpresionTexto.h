@@ -8,7 +8,6 @@
 
 class Dialogos;
 class QTextDocument;
-class QTextEdit;
 class QWidget;
 
 // Prints a formatted text (what a text box shows, or its selection) on the printer that the print
@@ -20,8 +19,6 @@ public:
     virtual ~ImpresionTexto() = default;
     // documento names the print job and the PDF file.
     virtual Fallo imprime(const QTextDocument& texto, const QString& documento) = 0;
-    // A text box as it shows: its selection when there is one, otherwise all of it.
-    Fallo imprime(const QTextEdit& caja, const QString& documento);
 };
 
 class ImpresionTextoQt final : public ImpresionTexto
@@ -31,7 +28,6 @@ public:
     // real modal dialog).
     ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre);
 
-    using ImpresionTexto::imprime;
     Fallo imprime(const QTextDocument& texto, const QString& documento) override;
 
 private:
