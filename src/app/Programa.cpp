@@ -3,6 +3,10 @@
 #include "catalogue/ventanas/frmActCatErr.h"
 #include "catalogue/ventanas/frmCatErr.h"
 #include "platform/ftp/ClienteFtpCurl.h"
+#include "platform/impresion/ImpresionTexto.h"
+#include "platform/impresion/SuperficieQt.h"
+#include "review/ventanas/frmRevision.h"
+#include "shell/ventanas/Imagenes.h"
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
 #include "transfer/ventanas/ModuloTransferencia.h"
@@ -36,6 +40,18 @@ int Programa::arranca()
                                       [principal]() -> ClienteFtp& { return principal->eftpPrincipal(); },
                                       [principal] { principal->Actualiza_Boletin(false); },
                                       [this] { return nuevoClienteFtp(); }, principal}));
+    const auto carpetaPdf = [this] { return m_estado->ajustes.carpetaPdf(); };
+    m_principal->registraVentana(QStringLiteral("revision"), [this, carpetaPdf]() -> QWidget* {
+        return new frmRevision({*m_estado, m_avisos,
+                                [carpetaPdf](QWidget* ventana) -> std::unique_ptr<SuperficieImpresion> {
+                                    return std::make_unique<SuperficieQt>(SuperficieQt::Salida{
+                                        carpetaPdf, nullptr, ventana, QString::fromUtf16(u"Revisión")});
+                                },
+                                [carpetaPdf](QWidget* ventana) -> std::unique_ptr<ImpresionTexto> {
+                                    return std::make_unique<ImpresionTextoQt>(carpetaPdf, nullptr, ventana);
+                                },
+                                {}, Imagenes::fondo(2)});
+    });
     m_principal->registraVentana(QStringLiteral("errores"), [this] {
         return new frmCatErr({m_estado->Conexion, m_estado->ajustes, m_avisos, nullptr, {}});
     });

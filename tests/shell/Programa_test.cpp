@@ -169,7 +169,8 @@ TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
     ASSERT_EQ(p.programa.arranca(), 0);
     frmPrincipal& principal = *p.programa.principal();
     QAction* entrada = principal.controles().acciones.value(QStringLiteral("revision"));
-    EXPECT_FALSE(entrada->isEnabled());
+    // The program registers the review window; a later registration takes its place.
+    EXPECT_TRUE(entrada->isEnabled());
     int creadas = 0;
     principal.registraVentana(QStringLiteral("revision"), [&] {
         ++creadas;

@@ -12,7 +12,10 @@ constexpr int MAXIMO_INTENTOS = 1000;
 QString nombreSeguro(const QString& documento)
 {
     QString nombre;
-    for (const QChar c : documento) {
+    // Accented letters lose their accents: "Revisión" gives "Revision".
+    for (const QChar c : documento.normalized(QString::NormalizationForm_KD)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
         const bool valido = (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-' || c == u'_';
         nombre += valido ? c : QChar(u'_');
     }

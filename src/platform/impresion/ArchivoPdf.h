@@ -15,9 +15,9 @@ class QPdfWriter;
 namespace ArchivoPdf
 {
 // A new PDF file in the folder, open for writing and readable by the user alone from its creation.
-// Its name is the document's name (letters, digits, ".", "-" and "_" kept, anything else made "_"),
-// the moment and, when that name is taken, a number: no file is ever overwritten. Error 76 for a
-// folder that does not exist, 70 for one that cannot be written.
+// Its name is the document's name (letters without accents, digits, ".", "-" and "_" kept, anything
+// else made "_"), the moment and, when that name is taken, a number: no file is ever overwritten.
+// Error 76 for a folder that does not exist, 70 for one that cannot be written.
 Resultado<std::unique_ptr<QFile>> crea(const QString& carpeta, const QString& documento,
                                        const QDateTime& momento = QDateTime::currentDateTime());
 

@@ -8,12 +8,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 
-#include <memory>
 #include <utility>
 
 namespace
@@ -27,20 +23,13 @@ ImpresionTextoQt::ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos
 {
 }
 
-Fallo ImpresionTextoQt::imprime(const QTextEdit& caja, const QString& documento)
+Fallo ImpresionTextoQt::imprime(const QTextDocument& texto, const QString& documento)
 {
-    const bool parte = caja.textCursor().hasSelection();
     const QString carpeta = m_carpetaPdf ? m_carpetaPdf() : QString();
     if (!carpeta.isEmpty()) {
         const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
         const auto ruta = ArchivoPdf::escribe(carpeta, documento, pagina, [&](QPdfWriter& escritor) -> Fallo {
-            if (!parte) {
-                caja.document()->print(&escritor);
-                return std::nullopt;
-            }
-            QTextDocument seleccion;
-            QTextCursor(&seleccion).insertFragment(caja.textCursor().selection());
-            seleccion.print(&escritor);
+            texto.print(&escritor);
             return std::nullopt;
         });
         if (!ruta)
@@ -50,16 +39,14 @@ Fallo ImpresionTextoQt::imprime(const QTextEdit& caja, const QString& documento)
 
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(documento);
-    impresora.setPrintRange(parte ? QPrinter::Selection : QPrinter::AllPages);
     QPrintDialog dialogo(&impresora, m_padre);
     dialogo.setObjectName(QStringLiteral("dialogoImpresora"));
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, parte);
     DialogosQt propios;
     if ((m_dialogos ? *m_dialogos : propios).ejecuta(dialogo) != QDialog::Accepted)
         return std::nullopt;
     if (!impresora.isValid())
         return SIN_IMPRESORA;
-    caja.print(&impresora);
+    texto.print(&impresora);
     if (impresora.printerState() == QPrinter::Error)
         return SIN_IMPRESORA;
     return std::nullopt;

@@ -7,18 +7,18 @@
 #include <functional>
 
 class Dialogos;
-class QTextEdit;
+class QTextDocument;
 class QWidget;
 
-// Prints a text box as it shows it, its selection when there is one and otherwise all of it: on the
-// printer that the print dialog gives, or, where the setting names a folder, into a new PDF file
-// there without a window. A cancelled dialog prints nothing.
+// Prints a formatted text (what a text box shows, or its selection) on the printer that the print
+// dialog gives, or, where the setting names a folder, into a new PDF file there without a window. A
+// cancelled dialog prints nothing.
 class ImpresionTexto
 {
 public:
     virtual ~ImpresionTexto() = default;
     // documento names the print job and the PDF file.
-    virtual Fallo imprime(const QTextEdit& caja, const QString& documento) = 0;
+    virtual Fallo imprime(const QTextDocument& texto, const QString& documento) = 0;
 };
 
 class ImpresionTextoQt final : public ImpresionTexto
@@ -28,7 +28,7 @@ public:
     // real modal dialog).
     ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre);
 
-    Fallo imprime(const QTextEdit& caja, const QString& documento) override;
+    Fallo imprime(const QTextDocument& texto, const QString& documento) override;
 
 private:
     std::function<QString()> m_carpetaPdf;

@@ -3,48 +3,36 @@
 #include "platform/impresion/ImpresionTexto.h"
 #include "transfer/ui/DialogosGuionados.h"
 
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextEdit>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 namespace
 {
 const QString TEXTO = QStringLiteral("PRIMERA LINEA DEL ARCHIVO\nSEGUNDA LINEA DEL ARCHIVO");
-
-void selecciona(QTextEdit& caja, const QString& parte)
-{
-    QTextCursor cursor(caja.document());
-    const int inicio = int(caja.toPlainText().indexOf(parte));
-    cursor.setPosition(inicio);
-    cursor.setPosition(inicio + int(parte.size()), QTextCursor::KeepAnchor);
-    caja.setTextCursor(cursor);
-}
 } // namespace
 
-TEST(ImpresionTexto, conCarpetaPdfEscribeLaCajaOSuSeleccionSinVentana)
+TEST(ImpresionTexto, conCarpetaPdfEscribeElTextoSinVentana)
 {
     QTemporaryDir dir;
-    QTextEdit caja;
-    caja.setPlainText(TEXTO);
+    QTextDocument texto;
+    texto.setPlainText(TEXTO);
     ImpresionTextoQt impresion([&] { return dir.path(); }, nullptr, nullptr);
-    ASSERT_FALSE(impresion.imprime(caja, QStringLiteral("k1234001.045")));
-    selecciona(caja, QStringLiteral("SEGUNDA LINEA"));
-    ASSERT_FALSE(impresion.imprime(caja, QStringLiteral("k1234001.045")));
+    ASSERT_FALSE(impresion.imprime(texto, QStringLiteral("k1234001.045")));
+    ASSERT_FALSE(impresion.imprime(texto, QStringLiteral("k1234001.045")));
 
     const QStringList pdfs = archivosPdf(dir.path());
-    ASSERT_EQ(pdfs.size(), 2);
+    ASSERT_EQ(pdfs.size(), 2) << "cada impresión, su archivo";
     // Qt numbers the pages at their foot.
-    QStringList textos{leePdf(pdfs[0]).texto(), leePdf(pdfs[1]).texto()};
-    textos.sort();
-    EXPECT_EQ(textos, (QStringList{QStringLiteral("PRIMERA LINEA DEL ARCHIVO SEGUNDA LINEA DEL ARCHIVO 1"),
-                                   QStringLiteral("SEGUNDA LINEA 1")}));
+    EXPECT_EQ(leePdf(pdfs[0]).texto(), QStringLiteral("PRIMERA LINEA DEL ARCHIVO SEGUNDA LINEA DEL ARCHIVO 1"));
+    EXPECT_EQ(QFile::permissions(pdfs[0]) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     ImpresionTextoQt sinCarpeta([&] { return dir.filePath(QStringLiteral("falta")); }, nullptr, nullptr);
-    const Fallo fallo = sinCarpeta.imprime(caja, QStringLiteral("k1234001.045"));
+    const Fallo fallo = sinCarpeta.imprime(texto, QStringLiteral("k1234001.045"));
     ASSERT_TRUE(fallo);
     EXPECT_EQ(fallo->numero, 76);
 }
@@ -53,8 +41,8 @@ TEST(ImpresionTexto, elDialogoDaLaImpresoraYCancelarNoImprimeNada)
 {
     QTemporaryDir dir;
     const QString salida = dir.filePath(QStringLiteral("impresora.pdf"));
-    QTextEdit caja;
-    caja.setPlainText(TEXTO);
+    QTextDocument texto;
+    texto.setPlainText(TEXTO);
     DialogosGuionados dialogos;
     dialogos.agrega([](QDialog& d) { d.setResult(QDialog::Rejected); });
     dialogos.agrega([&](QDialog& d) {
@@ -65,9 +53,9 @@ TEST(ImpresionTexto, elDialogoDaLaImpresoraYCancelarNoImprimeNada)
     });
     ImpresionTextoQt impresion({}, &dialogos, nullptr);
 
-    EXPECT_FALSE(impresion.imprime(caja, QStringLiteral("k1234001.045")));
+    EXPECT_FALSE(impresion.imprime(texto, QStringLiteral("k1234001.045")));
     EXPECT_FALSE(QFile::exists(salida));
-    EXPECT_FALSE(impresion.imprime(caja, QStringLiteral("k1234001.045")));
+    EXPECT_FALSE(impresion.imprime(texto, QStringLiteral("k1234001.045")));
     EXPECT_EQ(dialogos.mostrados(), 2);
     ASSERT_TRUE(QFile::exists(salida));
     EXPECT_EQ(leePdf(salida).texto(), QStringLiteral("PRIMERA LINEA DEL ARCHIVO SEGUNDA LINEA DEL ARCHIVO 1"));

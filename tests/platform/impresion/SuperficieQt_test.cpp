@@ -185,6 +185,8 @@ TEST(SuperficieQt, dosDocumentosDelMismoNombreNoSePisan)
         ASSERT_FALSE(s.Termina_Documento());
         // The document's name never leads out of the folder.
         EXPECT_EQ(QFileInfo(s.ultimoPdf()).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(s.ultimoPdf()).fileName().startsWith(QStringLiteral("_Revision_m1234001.err-")))
+            << s.ultimoPdf().toStdString();
     }
     const QStringList pdfs = archivosPdf(dir.path());
     ASSERT_EQ(pdfs.size(), 3);

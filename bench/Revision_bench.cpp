@@ -1,0 +1,116 @@
+// The review window loading and showing a Validación answer of 20,000 records against a sent file
+// of 200,000 lines (the rows in the result list, the numbered and coloured sent file in the detail
+// box), against the loader alone. The window's own part should stay within 1.5 times the load.
+
+#include "../tests/review/EntornoRevision.h"
+#include "ayudas/AvisosGrabados.h"
+#include "ayudas/SuperficieGrabada.h"
+#include "platform/impresion/ImpresionTexto.h"
+#include "responses/logica/CargaRevision.h"
+#include "review/ventanas/ModeloResultados.h"
+#include "review/ventanas/frmRevision.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+namespace
+{
+constexpr int REGISTROS = 20000;
+constexpr int LINEAS = 200000;
+constexpr int LINEAS_POR_PEDIMENTO = 1000;
+
+QByteArray pedimento(int k)
+{
+    return QByteArray::number(1000000 + k);
+}
+
+// The sent file, pedimentos of a thousand lines, and an answer whose records point at its lines:
+// signatures, errors and warnings in turn.
+void escribeArchivos(const EntornoRevision& e)
+{
+    QByteArray envio;
+    envio.reserve(qsizetype(LINEAS) * 48);
+    for (int i = 0; i < LINEAS; ++i) {
+        const QByteArray ped = pedimento(i / LINEAS_POR_PEDIMENTO);
+        envio += i % LINEAS_POR_PEDIMENTO == 0
+                     ? "500|1|1234|" + ped + "|430|3|0|\r\n"
+                     : "551|" + ped + "|1|" + QByteArray::number(i % LINEAS_POR_PEDIMENTO) + "|8471.30.01|MERCANCIA|\r\n";
+    }
+    QByteArray respuesta = "RESULTADO DE LA VALIDACION DEL ARCHIVO M1234001.045\r\n";
+    for (int r = 0; r < REGISTROS; ++r) {
+        const QByteArray ped = pedimento(r % (LINEAS / LINEAS_POR_PEDIMENTO));
+        const QByteArray linea = QByteArray::number(1 + (r * 37) % LINEAS_POR_PEDIMENTO).rightJustified(4, '0');
+        respuesta += r % 3 == 0 ? "F" + ped + "ABCD1234\r\n"
+                                : (r % 3 == 1 ? "E" : "A") + ped + "551" + linea + "30402\r\n";
+    }
+    EntornoRevision::escribe(e.carpeta(QStringLiteral("val_rec")), QStringLiteral("m1234001.err"), respuesta);
+    EntornoRevision::escribe(e.carpeta(QStringLiteral("val_env")), QStringLiteral("M1234001.045"), envio);
+}
+
+template <typename F>
+double segundos(F&& f)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void ventanaContraCarga(benchmark::State& state)
+{
+    EntornoRevision e;
+    escribeArchivos(e);
+    AvisosGrabados avisos;
+    frmRevision ventana({*e.estado, avisos, [](QWidget*) { return std::make_unique<SuperficieGrabada>(); },
+                         [](QWidget* v) { return std::make_unique<ImpresionTextoQt>(nullptr, nullptr, v); }, {}, {}});
+    ventana.show();
+    ventana.controles().cboRevision->setCurrentIndex(1);
+    ventana.cboRevision_Click();
+    const auto carga = [&] {
+        return Carga_Revision(QStringLiteral("m1234001.err"), e.estado->rsParametros, e.estado->rutas, 1);
+    };
+    if (carga().filas.size() != REGISTROS + 1) {
+        state.SkipWithError("la carga no leyó la respuesta completa");
+        return;
+    }
+    double logica = 1e30;
+    double ventanaTotal = 1e30;
+    for (auto _ : state) {
+        logica = std::min(logica, segundos([&] { benchmark::DoNotOptimize(carga()); }));
+        const double total = segundos([&] {
+            ventana.controles().filRevision->setCurrentRow(0);
+            QApplication::processEvents();
+        });
+        ventanaTotal = std::min(ventanaTotal, total);
+        state.SetIterationTime(total);
+        ventana.controles().filRevision->clearSelection();
+        ventana.controles().filRevision->setCurrentRow(-1);
+        QApplication::processEvents();
+    }
+    if (ventana.resultados().filas().size() != REGISTROS + 1 || !avisos.avisos().isEmpty()) {
+        state.SkipWithError("la ventana no mostró la respuesta");
+        return;
+    }
+    state.counters["carga_ms"] = logica * 1000;
+    state.counters["ventana_ms"] = (ventanaTotal - logica) * 1000;
+    state.counters["ventana_entre_carga"] = (ventanaTotal - logica) / logica;
+}
+BENCHMARK(ventanaContraCarga)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
