@@ -219,6 +219,24 @@ TEST_F(ArranqueTest, aplicaLosCambiosPendientesVencidos)
     EXPECT_EQ(m_campos->cargas, 2);
 }
 
+TEST_F(ArranqueTest, deVariosCambiosDeUnaColumnaGanaElDeFechaMasReciente)
+{
+    // Inserted out of date order; two of one day apply in the order they came.
+    m_entorno.sql(QStringLiteral(
+        "insert into actualizaciones (campo, valor, fecha) values "
+        "(1, 'RAZON DE AYER', '2026-12-18'),"
+        "(1, 'RAZON DE HOY', '2026-12-19'),"
+        "(1, 'RAZON ATRASADA', '2026-12-01'),"
+        "(2, '/valin_primero', '2026-12-19'),"
+        "(2, '/valin_segundo', '2026-12-19'),"
+        "(2, '/valin_viejo', '2026-11-02')"));
+    ASSERT_FALSE(arranca());
+    EXPECT_EQ(m_entorno.columna(QStringLiteral("select rasoc || '|' || qor_valin from parametros")),
+              QStringList{QStringLiteral("RAZON DE HOY|/valin_segundo")});
+    EXPECT_EQ(m_estado->Dir_valin, QStringLiteral("/valin_segundo"));
+    EXPECT_EQ(m_entorno.columna(QStringLiteral("select count(*) from actualizaciones")), QStringList{QStringLiteral("0")});
+}
+
 TEST_F(ArranqueTest, sinCambiosVencidosNoSeEscribeLaFila)
 {
     m_entorno.sql(QStringLiteral("insert into actualizaciones (campo, valor, fecha) values (1, 'MAÑANA', '2026-12-20')"));

@@ -25,8 +25,10 @@ Resultado<QString> textoRequerido(const RegistroParametros& fila, const QString&
     return fila.texto(columna);
 }
 
+// Oldest first, so that of several changes of one column the latest-dated one is applied last.
 const QString CONSULTA_PENDIENTES = QStringLiteral("select campo, valor from actualizaciones "
-                                                   "where fecha is not null and date(fecha) <= date(?) order by rowid");
+                                                   "where fecha is not null and date(fecha) <= date(?) "
+                                                   "order by date(fecha), rowid");
 const QString BORRA_PENDIENTES = QStringLiteral("delete from actualizaciones "
                                                 "where fecha is not null and date(fecha) <= date(?)");
 } // namespace
