@@ -178,6 +178,9 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
         {"qor_update nulo", 94, sql("update parametros set qor_update = null")},
         {"servidor del tipo nulo", 94, sql("update parametros set tipo_acceso = 2, Host = null")},
         {"clave que no se descifra", 5, sql("update parametros set PassFTP = char(1)")},
+        {"Password que no se descifra", 5, sql("update parametros set Password = char(1)")},
+        {"Password pendiente que no se descifra", 5,
+         sql("insert into actualizaciones (campo, valor, fecha) values (13, char(1), '2026-12-19')")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);

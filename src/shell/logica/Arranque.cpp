@@ -185,6 +185,10 @@ Fallo Arranque::ejecuta(EstadoCompartido& estado, CamposConfiguracion& campos, c
     const auto passFtp = Decodifica_Cadena(*textos[1], estado.sumando());
     if (!passFtp)
         return passFtp.error();
+    // The configuration window shows Password decoded: a column it cannot show would be blanked by its
+    // next save.
+    if (const auto password = DatosConfiguracion::passwordDeFila(fila, estado.sumando()); !password)
+        return password.error();
 
     if (*aplicados > 0) {
         if (Fallo f = guardaPendientes(estado.Conexion, fila, hoy)) {
