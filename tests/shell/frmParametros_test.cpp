@@ -153,6 +153,35 @@ TEST_F(frmParametrosTest, elPasswordSeGuardaEnMayusculasYSeMuestraEnMinusculas)
     EXPECT_EQ(campo(13)->text(), QStringLiteral("abcdefgh"));
 }
 
+TEST_F(frmParametrosTest, unPasswordLargoPuestoPorElProgramaSeMuestraYSeGuardaEntero)
+{
+    // "ABCDEFGHIJ" scrambled with the built-in addend: longer than anyone may type.
+    m_entorno.sql(QStringLiteral("update parametros set Password = 'LNPRTVXZ\\^', tipo_acceso = 0, acc_tel = -1"));
+    ASSERT_FALSE(m_estado->rsParametros.carga(m_estado->Conexion));
+    m_ventana->Imprime_Datos();
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("abcdefghij"));
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    m_ventana->Opciones_Parametros(QStringLiteral("guardar"));
+    ASSERT_TRUE(m_avisos.avisos().isEmpty()) << m_avisos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(enBd(QStringLiteral("Password")), QStringLiteral("LNPRTVXZ\\^"));
+
+    // A pushed password put into the field, as the update run does.
+    m_ventana->ponCampo(13, QStringLiteral("Empujada12345"));
+    EXPECT_EQ(m_ventana->campo(13), QStringLiteral("Empujada12345"));
+
+    // Typing never makes it longer: neither past eight nor past what the program put there.
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    campo(13)->setFocus();
+    campo(13)->end(false);
+    QTest::keyClick(campo(13), Qt::Key_X);
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("Empujada12345"));
+    QTest::keyClick(campo(13), Qt::Key_Backspace);
+    QTest::keyClick(campo(13), Qt::Key_X);
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("Empujada1234"));
+    escribe(13, QStringLiteral("nueve1234"));
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("nueve123"));
+}
+
 TEST_F(frmParametrosTest, unGuardadoQueLaFilaNoAdmiteSeRechazaSinEscribir)
 {
     struct Caso

@@ -3,6 +3,7 @@
 #include "platform/avisos/Avisos.h"
 #include "shell/logica/DatosConfiguracion.h"
 #include "shell/logica/GuardaConfiguracion.h"
+#include "shell/ventanas/LimiteTecleado.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,7 +101,9 @@ void frmParametros::construyeUi()
     }
     ui.txtParametros[3]->setEchoMode(QLineEdit::Password);
     ui.txtParametros[13]->setEchoMode(QLineEdit::Password);
-    ui.txtParametros[13]->setMaxLength(DatosConfiguracion::MAXIMO_PASSWORD);
+    // Eight characters for typing only: a stored or pushed value is shown and saved back whole.
+    m_limitePassword = new LimiteTecleado(DatosConfiguracion::MAXIMO_PASSWORD, ui.txtParametros[13]);
+    ui.txtParametros[13]->setValidator(m_limitePassword);
     ui.cboParametros = new QComboBox(this);
     ui.cboParametros->setObjectName(QStringLiteral("cboParametros"));
     ui.cboParametros->addItems({QStringLiteral("MODEM"), QStringLiteral("INTERNET"), QStringLiteral("RADIO MODEM")});
@@ -169,16 +172,16 @@ void frmParametros::construyeUi()
 void frmParametros::Imprime_Datos()
 {
     const auto vista = DatosConfiguracion::desdeFila(m_estado.rsParametros, m_estado.sumando());
-    ui.txtParametros[0]->setText(vista.campos[0]);
-    ui.txtParametros[1]->setText(vista.campos[1]);
+    ponTexto(0, vista.campos[0]);
+    ponTexto(1, vista.campos[1]);
     ui.cboParametros->setCurrentIndex(vista.posicion >= 0 && vista.posicion <= 2 ? vista.posicion : -1);
     cboParametros_Change();
     if (vista.ponCampo2)
-        ui.txtParametros[2]->setText(vista.campos[2]);
+        ponTexto(2, vista.campos[2]);
     ui.chkParametros->setChecked(vista.proxy);
     ui.txtParametros[4]->setVisible(vista.proxy);
     for (int i = 3; i < NUMERO_CAMPOS; ++i)
-        ui.txtParametros[i]->setText(vista.campos[i]);
+        ponTexto(i, vista.campos[i]);
 }
 
 void frmParametros::cboParametros_Change()
@@ -196,7 +199,7 @@ void frmParametros::cboParametros_Change()
         ui.txtParametros[4]->setVisible(false);
     else
         ui.txtParametros[4]->setVisible(ui.chkParametros->isChecked());
-    ui.txtParametros[2]->setText(m_estado.rsParametros.texto(DatosConfiguracion::columnaServidor(posicion)));
+    ponTexto(2, m_estado.rsParametros.texto(DatosConfiguracion::columnaServidor(posicion)));
 }
 
 void frmParametros::chkParametros_Click()
@@ -214,7 +217,14 @@ QString frmParametros::campo(int indice) const
 void frmParametros::ponCampo(int indice, const QString& texto)
 {
     if (indice >= 0 && indice < NUMERO_CAMPOS)
-        ui.txtParametros[indice]->setText(texto);
+        ponTexto(indice, texto);
+}
+
+void frmParametros::ponTexto(int indice, const QString& texto)
+{
+    if (indice == 13)
+        m_limitePassword->admite(texto);
+    ui.txtParametros[indice]->setText(texto);
 }
 
 void frmParametros::cmdParametros_Click(int selector)
@@ -223,7 +233,7 @@ void frmParametros::cmdParametros_Click(int selector)
     if (indice < 0)
         return;
     if (const auto elegida = m_selector(ui.txtParametros[indice]->text()))
-        ui.txtParametros[indice]->setText(*elegida);
+        ponTexto(indice, *elegida);
 }
 
 void frmParametros::Muestra_Botones(bool edicion)
