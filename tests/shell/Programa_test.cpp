@@ -1,5 +1,6 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
+#include "ayudas/CasillaCierre.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -141,7 +143,7 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
 
     // The close box asks too; No keeps the window and every other window as they were.
     p.avisos.responde(Avisos::Respuesta::No);
-    EXPECT_FALSE(principal.close());
+    EXPECT_FALSE(pulsaCasillaDeCierre(principal));
     EXPECT_TRUE(principal.isVisible());
     EXPECT_TRUE(principal.configuracion().isVisible());
     EXPECT_EQ(terminaciones, 0);
@@ -154,13 +156,37 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
     QObject::connect(otra, &QObject::destroyed, [&] { ++cierres; });
     otra->setAttribute(Qt::WA_DeleteOnClose);
     p.avisos.responde(Avisos::Respuesta::Si);
-    principal.close();
+    pulsaCasillaDeCierre(principal);
     EXPECT_EQ(p.avisos.avisos().size(), 3);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(principal.configuracion().isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(cierres, 1);
+}
+
+TEST(frmPrincipal, unCierreQueNoEsDelUsuarioNoPreguntaYTermina)
+{
+    ProgramaDePrueba p(QDate(2026, 1, 1));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    frmPrincipal& principal = *p.programa.principal();
+    int terminaciones = 0;
+    principal.ponTerminacion([&] { ++terminaciones; });
+    auto* otra = new QWidget;
+    otra->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> vigia(otra);
+    principal.registraVentana(QStringLiteral("revision"), [&] { return otra; });
+    principal.Opciones_Menu(QStringLiteral("revision"));
+    principal.Opciones_Menu(QStringLiteral("parametros"));
+
+    // A close from code, as the session's end or a quit closes the windows.
+    EXPECT_TRUE(principal.close());
+    EXPECT_TRUE(p.avisos.avisos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(principal.configuracion().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vigia.isNull());
 }
 
 TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)

@@ -248,8 +248,12 @@ void frmPrincipal::muestraVentana(const QString& clave)
 
 void frmPrincipal::confirmaSalida()
 {
-    if (!m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion))
-        return;
+    if (m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion))
+        termina();
+}
+
+void frmPrincipal::termina()
+{
     m_terminando = true;
     // Whatever waits on the server stops now: each window ends its own action as its close box does.
     for (const QPointer<QWidget>& v : std::as_const(m_ventanas)) {
@@ -264,11 +268,14 @@ void frmPrincipal::confirmaSalida()
 
 void frmPrincipal::closeEvent(QCloseEvent* evento)
 {
-    // The close box asks first; once the program is ending nothing holds the close back.
-    if (!m_terminando) {
+    // Only the user's close box asks. A close from code, or from the session ending, goes ahead and
+    // ends the program as a confirmed exit does.
+    if (!m_terminando && evento->spontaneous()) {
         evento->ignore();
         confirmaSalida();
         return;
     }
+    if (!m_terminando)
+        termina();
     QMainWindow::closeEvent(evento);
 }

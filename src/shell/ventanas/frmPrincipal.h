@@ -78,6 +78,8 @@ private:
     void construyeUi();
     void construyeBarra();
     void confirmaSalida();
+    // Ends the program at once, without asking.
+    void termina();
     void muestraVentana(const QString& clave);
     void Envia_Password();
     void actualizaReloj();
