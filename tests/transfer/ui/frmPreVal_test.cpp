@@ -288,6 +288,7 @@ TEST(frmPreVal, unClicEnUnaRespuestaLlegadaMuestraSuRevision)
     const QString otra = p.entorno.datos(QStringLiteral("respuestas"));
     p.entorno.campos.ponCampo(6, otra);
     EntornoTransferencia::escribe(otra, QStringLiteral("k1234001.351"), "500|1234|PREVALIDADO\r\n");
+    EntornoTransferencia::escribe(p.entorno.valEnv(), QStringLiteral("M1234001.351"));
     v.listas().agregaDobleClic(QStringLiteral("M1234001.351"));
     for (const char* nombre : {"k1234001.351", "z1234001.err"}) {
         FilaEnvio llegada;
