@@ -6,6 +6,7 @@
 #include "shell/logica/MensajesServidor.h"
 #include "shell/logica/ServiciosQuembral.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,18 @@ TEST_F(ServiciosQuembralTest, unaCopiaViejaNuncaSeMuestra)
     EXPECT_EQ(m_caption, QString());
     EXPECT_FALSE(m_play);
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("InfoQOR.txt"))));
+}
+
+TEST_F(ServiciosQuembralTest, unaCopiaViejaConOtrasMayusculasSeBorraYSeLeeLaDescargada)
+{
+    iniciaServidor();
+    BdPrueba::escribeArchivo(local(QStringLiteral("infoqor.TXT")), "01/01/2020|00:00|5|\r\n");
+    m_servidor->ponArchivo(QStringLiteral("/update/InfoQOR.txt"), "18/12/2026|10:30|7|\r\n");
+    refresca(true);
+    EXPECT_TRUE(m_avisos.avisos().isEmpty()) << m_avisos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_caption, QStringLiteral("Información del 18/12/2026 a las 10:30 Horas - Servidor en mantenimiento"));
+    EXPECT_TRUE(m_play);
+    EXPECT_TRUE(QDir(m_entorno.raizC()).entryList({QStringLiteral("infoqor.txt")}, QDir::Files).isEmpty());
 }
 
 TEST_F(ServiciosQuembralTest, fallosDelBoletinSegunBoton)
