@@ -180,7 +180,8 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
 
     iniciaServidor(FallaServidorFtp::RechazaAcceso);
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
-    EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral("El Usuario o Contraseña no aceptado")});
+    EXPECT_EQ(m_avisos.textos(),
+              QStringList{QStringLiteral("El Usuario o Contraseña no aceptado\n\nEl password no fue enviado.")});
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("PASS1234.TXT"))));
 
     m_avisos.limpia();
@@ -197,7 +198,7 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
     EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral(
                                      "No hay conexión al servidor de QUEMBRAL\n\nRevisa tu Conexión de Red o tu "
-                                     "Contraseña de Acceso")});
+                                     "Contraseña de Acceso\n\nEl password no fue enviado.")});
 }
 
 TEST_F(ServiciosQuembralTest, unaAccionIniciadaMientrasOtraEsperaSeRechazaYLaPrimeraTermina)

@@ -136,15 +136,17 @@ void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado
     const Fallo fallo = envia();
     // The password never stays on disk in the clear.
     Borra_Archivo(local);
+    // Whatever failed, the user hears that the password did not go.
+    const QString noEnviado = QStringLiteral("El password no fue enviado.");
     if (!fallo) {
         avisos.informa(QStringLiteral("Envio satisfactorio"));
     } else if (esAccesoNegado(fallo->numero)) {
-        avisos.error(MensajesServidor::usuarioNoAceptado());
+        avisos.error(MensajesServidor::usuarioNoAceptado() + QStringLiteral("\n\n") + noEnviado);
     } else if (fallo->numero == NumeroFtp::SIN_CONEXION) {
-        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
+        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)) + QStringLiteral("\n\n") + noEnviado);
     } else {
         Error e = *fallo;
-        e.descripcion = QStringLiteral("El password no fue enviado. %1").arg(e.descripcion);
+        e.descripcion = noEnviado + QLatin1Char(' ') + e.descripcion;
         avisos.error(MensajesServidor::general(e));
     }
     if (conectado)
