@@ -78,6 +78,8 @@ void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCom
         const bool sinConexion = n == 1014 || n == NumeroFtp::SIN_CONEXION;
         if (n == NumeroFtp::NO_EXISTE) {
             ponBoletin(QString(), false);
+        } else if (n == NumeroFtp::CANCELADA) {
+            // Ended under the refresh (its send run's window closed, the program ending): nothing to say.
         } else if (sinConexion) {
             if (boton)
                 avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));

@@ -94,8 +94,9 @@ frmPreVal::frmPreVal(ModuloTransferencia& modulo, QWidget* padre)
     const AccionesPreVal acciones{m_modulo.estado(), m_modulo.transferencia(), m_modulo.campos(),
                                   m_modulo.avisos(),  *m_listas,              *ui.tmrPreVal,
                                   m_archivos};
-    m_envio = std::make_unique<EnvioPreVal>(acciones, *m_eftpEnvio, servicios.Actualiza_Boletin,
-                                            [this] { return m_modulo.pidePassword(); });
+    m_envio = std::make_unique<EnvioPreVal>(
+        acciones, *m_eftpEnvio, servicios.Actualiza_Boletin, [this] { return m_modulo.pidePassword(); },
+        [this] { m_modulo.servicios().eftpPrincipal().cancela(); });
     m_sondeo = std::make_unique<SondeoPreVal>(acciones, *m_eftpRecepcion);
     connect(ui.tmrPreVal, &QTimer::timeout, this, &frmPreVal::tmrPreVal_Timer);
     construyeUi();
