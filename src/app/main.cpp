@@ -2,6 +2,7 @@
 #include "app/Programa.h"
 #include "platform/ajustes/Ajustes.h"
 #include "platform/avisos/AvisosQt.h"
+#include "platform/idioma/Idioma.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuvuzo"));
+    Idioma::prepara();
     AvisosQt avisos;
     Programa::Opciones opciones;
     opciones.carpetaPrograma = QApplication::applicationDirPath();

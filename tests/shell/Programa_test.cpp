@@ -1,6 +1,7 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/CasillaCierre.h"
+#include "ayudas/LocalePrueba.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -46,6 +48,7 @@ struct ProgramaDePrueba
 
 TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
 {
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
     ProgramaDePrueba p(QDate(2024, 12, 31));
     p.entorno.sql(QStringLiteral("update parametros set Patente = 7, Agente = 'JUAN PÉREZ'"));
     ASSERT_EQ(p.programa.arranca(), 0);
@@ -56,6 +59,13 @@ TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("VELTRANO - VERSIÓN 2.8.1  |  PATENTE 0007 - JUAN PÉREZ"));
     EXPECT_EQ(principal->controles().stbPrincipal[3]->text(), QStringLiteral("Día Juliano:  366"));
     EXPECT_EQ(principal->controles().stbPrincipal[3]->toolTip(), QStringLiteral("Dia Juliano"));
+    // The date and the time in the program's own short formats.
+    EXPECT_TRUE(principal->controles().stbPrincipal[2]->text().contains(
+        QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d$"))))
+        << principal->controles().stbPrincipal[2]->text().toStdString();
+    EXPECT_TRUE(principal->controles().stbPrincipal[4]->text().contains(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))))
+        << principal->controles().stbPrincipal[4]->text().toStdString();
     EXPECT_FALSE(principal->controles().imgPrincipal->pixmap().isNull());
     EXPECT_EQ(principal->controles().nwstBoletines->Caption(), QString());
     EXPECT_FALSE(principal->controles().nwstBoletines->Play());

@@ -1,5 +1,6 @@
 #include "PreValConServidor.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
 #include "platform/texto/CodigoWindows.h"
 #include "shell/logica/Ayudas.h"
 
@@ -27,6 +28,7 @@ QByteArray archivoClave(PreValConServidor& p, const char* exige, const QString& 
 
 TEST(EnvioPreVal, elArchivoDelDiaSubeTalCualYSeEsperanSusDosRespuestas)
 {
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
     PreValConServidor p;
     ASSERT_TRUE(p.iniciado);
     // A copy left by an earlier send of the same name would pass for the new answer.
@@ -49,7 +51,9 @@ TEST(EnvioPreVal, elArchivoDelDiaSubeTalCualYSeEsperanSusDosRespuestas)
     EXPECT_EQ(fila.RutaPrev, QStringLiteral("/ag1234"));
     EXPECT_EQ(fila.RutaVal, QStringLiteral("/ag1234"));
     EXPECT_EQ(fila.RutaDest, p.entorno.valRec());
-    EXPECT_TRUE(fila.HoraEnvio.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"))));
+    // Twelve hours and the program's own designator.
+    EXPECT_TRUE(fila.HoraEnvio.contains(QRegularExpression(QStringLiteral("^(0\\d|1[0-2]):\\d\\d [ap]\\.\u00a0m\\.$"))))
+        << fila.HoraEnvio.toStdString();
     EXPECT_FALSE(QFile::exists(trabajo(p, QStringLiteral("k1234007.351"))));
     // The office's own file stays; the work copy has gone; nothing is left in "C:\".
     EXPECT_TRUE(QFile::exists(p.entorno.valEnv() + QLatin1Char('/') + M_DEL_DIA));

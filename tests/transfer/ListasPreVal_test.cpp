@@ -1,6 +1,7 @@
 #include "AvisosConAccion.h"
 #include "EntornoTransferencia.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
 #include "transfer/logica/ListasPreVal.h"
 
 #include <QTimer>
@@ -294,4 +295,17 @@ TEST_F(ListasPreValTest, soloUnaRespuestaLlegadaSeRevisa)
     EXPECT_EQ(listas.respuestaElegida(llegada), QStringLiteral("k1234001.351"));
     listas.envio().quita(llegada);
     EXPECT_EQ(listas.respuestaElegida(llegada), std::nullopt);
+}
+
+TEST_F(ListasPreValTest, laRevisionFechaEnElIdiomaDelPrograma)
+{
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
+    // An "err" answer of no known letter: the header alone, with the date and the time of the review.
+    const ListaEnvio::Id llegada = agregaLlegada(QStringLiteral("z1234001.err"));
+    const std::optional<TextoRevision> revision = listas.revision(llegada);
+    ASSERT_TRUE(revision.has_value());
+    EXPECT_TRUE(revision->texto.contains(QRegularExpression(
+        QStringLiteral("^Veltrano  -  Revisión Archivo: Z1234001\\.ERR  -  \\d\\d/\\d\\d/\\d\\d  "
+                       "\\d\\d:\\d\\d:\\d\\d [ap]\\.\u00a0m\\.\r\n\r\n$"))))
+        << revision->texto.toStdString();
 }

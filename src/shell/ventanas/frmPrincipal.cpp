@@ -74,10 +74,11 @@ void frmPrincipal::construyeUi()
 
 void frmPrincipal::actualizaReloj()
 {
+    // The program's own date and time formats (Idioma).
     const QDateTime ahora = QDateTime::currentDateTime();
-    const QLocale es(QLocale::Spanish, QLocale::Mexico);
-    ui.stbPrincipal[2]->setText(es.toString(ahora.date(), QStringLiteral("dd/MM/yyyy")));
-    ui.stbPrincipal[4]->setText(es.toString(ahora.time(), QStringLiteral("hh:mm:ss")));
+    const QLocale programa;
+    ui.stbPrincipal[2]->setText(programa.toString(ahora.date(), QLocale::ShortFormat));
+    ui.stbPrincipal[4]->setText(programa.toString(ahora.time(), QLocale::ShortFormat));
 }
 
 Fallo frmPrincipal::Form_Load()

@@ -307,7 +307,8 @@ FilaRecepcion EnvioPreVal::filaRecepcion(const FilaEnvio& envio, const Enrutamie
     fila.texto = envio.texto;
     fila.imagen = envio.imagen;
     fila.EstadoPrev = conPrimera ? QString() : FilaRecepcion::LLEGADA;
-    fila.HoraEnvio = QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm AP"));
+    // A twelve-hour clock with the program's own morning or afternoon designator.
+    fila.HoraEnvio = QLocale().toString(QTime::currentTime(), QStringLiteral("hh:mm Ap"));
     fila.RutaPrev = conPrimera ? envio.RutaPre : QString();
     fila.RutaVal = envio.RutaVal;
     fila.ArchivoPrev = ruta.ArchivoPrev;
