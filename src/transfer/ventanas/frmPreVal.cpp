@@ -216,10 +216,13 @@ void frmPreVal::construyeUi()
     ui.rtbPreVal->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ponGeometria(ui.rtbPreVal, 0, 4095, 9015, 2175);
 
-    // Ctrl+A anywhere in the window goes to the toolbar routine, which has nothing for it.
+    // Ctrl+A anywhere in the window goes to the toolbar routine, which has nothing for it; the text
+    // boxes and lists must not take it first to select everything.
     auto* agregar = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
     agregar->setContext(Qt::WindowShortcut);
     connect(agregar, &QShortcut::activated, this, [this] { Opciones_PreVal(QStringLiteral("agregar")); });
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void frmPreVal::construyeBarra()
@@ -422,6 +425,16 @@ void frmPreVal::cierraSiPendiente()
 
 bool frmPreVal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_A && tecla->modifiers() == Qt::ControlModifier) {
+            // Not taken by the control: the window's shortcut gets it. A key that reaches the control
+            // all the same goes to the routine here.
+            if (evento->type() == QEvent::KeyPress)
+                Opciones_PreVal(QStringLiteral("agregar"));
+            return true;
+        }
+    }
     // Delete released in the send list removes its selected pending row, whatever the shift keys.
     if (evento->type() == QEvent::KeyRelease && objeto == ui.lvwPreVal[0] &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {

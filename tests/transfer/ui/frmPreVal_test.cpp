@@ -393,6 +393,38 @@ TEST(frmPreVal, imprimeLaRevisionPorElDialogoDeImpresion)
     EXPECT_FALSE(parte.contains(QStringLiteral("PRIMERA LINEA")));
 }
 
+TEST(frmPreVal, controlANoHaceNadaNiEnLaCajaNiEnElCombo)
+{
+    VentanaPrueba p;
+    llenaCarpetas(p.entorno);
+    frmPreVal& v = p.abre();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    const auto& ui = v.controles();
+    ui.txtPreval->setText(QStringLiteral("m1234001"));
+    ui.rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
+    const struct
+    {
+        const char* nota;
+        QWidget* control;
+        std::function<bool()> seleccionoTodo;
+    } casos[] = {
+        {"caja de texto", ui.txtPreval, [&] { return ui.txtPreval->hasSelectedText(); }},
+        {"combo", ui.cboPreVal[0], [&] { return ui.cboPreVal[0]->lineEdit()->hasSelectedText(); }},
+        {"revisión", ui.rtbPreVal, [&] { return ui.rtbPreVal->textCursor().hasSelection(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        c.control->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.control->hasFocus(); }));
+        QTest::keyClick(c.control, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(c.seleccionoTodo());
+    }
+    EXPECT_EQ(ui.txtPreval->text(), QStringLiteral("m1234001"));
+    EXPECT_TRUE(p.envio().isEmpty());
+    EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
+}
+
 TEST(frmPreVal, captura)
 {
     VentanaPrueba p;
