@@ -18,8 +18,9 @@ int main(int argc, char** argv)
         QCoreApplication aplicacion(argc, argv);
         Ajustes ajustes;
         QTextStream entrada(stdin);
+        QTextStream salida(stdout);
         QTextStream error(stderr);
-        return LineaDeOrdenes::ejecuta(argumentos, ajustes, entrada, error);
+        return LineaDeOrdenes::ejecuta(argumentos, ajustes, entrada, salida, error);
     }
 
     QApplication aplicacion(argc, argv);

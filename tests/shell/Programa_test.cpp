@@ -253,26 +253,50 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
 {
     QTemporaryDir dir;
     Ajustes ajustes(dir.path(), false);
+    struct Salida
+    {
+        int codigo;
+        QString salida;
+        QString error;
+    };
     const auto ejecuta = [&](const QStringList& argumentos, QString entrada = {}) {
         QTextStream in(&entrada);
-        QString mensajes;
-        QTextStream err(&mensajes);
-        const int codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, err);
+        Salida s;
+        QTextStream out(&s.salida);
+        QTextStream err(&s.error);
+        s.codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, out, err);
+        out.flush();
         err.flush();
-        return std::make_pair(codigo, mensajes);
+        return s;
     };
     const QString programa = QStringLiteral("zuvuzo");
     EXPECT_FALSE(LineaDeOrdenes::esConfiguracion({programa}));
     EXPECT_TRUE(LineaDeOrdenes::esConfiguracion({programa, QStringLiteral("--ajusta")}));
 
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).first, 0);
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).codigo, 0);
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n")).first, 0);
+    // Where the password went, with no keyring here: the private file.
+    const Salida clave = ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n"));
+    EXPECT_EQ(clave.codigo, 0);
+    EXPECT_EQ(clave.salida, QStringLiteral("Contraseña de la cuenta de actualización guardada en el archivo privado %1.\n")
+                                .arg(ajustes.archivoClaveActualizacion()));
     EXPECT_EQ(ajustes.claveActualizacion(), QStringLiteral("s3creta"));
+    EXPECT_FALSE(clave.salida.contains(QStringLiteral("s3creta")));
 
-    const auto malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
-    EXPECT_EQ(malo.first, 2);
-    EXPECT_EQ(malo.second, QStringLiteral("Ajuste no válido: sumando\n"));
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--otra")}).first, 2);
+    // One line per option.
+    const Salida ayuda = ejecuta({programa, QStringLiteral("--help")});
+    EXPECT_EQ(ayuda.codigo, 0);
+    EXPECT_TRUE(ayuda.error.isEmpty());
+    const QStringList lineas = ayuda.salida.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* opcion : {"--ajusta NOMBRE=VALOR", "--clave-actualizacion", "--help"})
+        EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^  %1 ").arg(QString::fromLatin1(opcion)))).size(), 1)
+            << opcion;
+
+    const Salida malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
+    EXPECT_EQ(malo.codigo, 2);
+    EXPECT_EQ(malo.error, QStringLiteral("Ajuste no válido: sumando\n"));
+    const Salida otra = ejecuta({programa, QStringLiteral("--otra")});
+    EXPECT_EQ(otra.codigo, 2);
+    EXPECT_TRUE(otra.error.contains(QStringLiteral("--help")));
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
 }
