@@ -11,8 +11,10 @@
 #include <QFileDialog>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,6 +45,10 @@ const char* const ETIQUETAS[CamposConfiguracion::NUMERO_CAMPOS] = {
     "Dir. Envío de Archivos de Profepa",
     "Dir. Recepción de Archivos de Profepa",
 };
+
+constexpr int ANCHO_MAXIMO_NOMBRE = 640;
+// Characters of a folder field.
+constexpr int ANCHO_CARPETA = 40;
 
 // The label index above each field.
 constexpr int ETIQUETA_DE_CAMPO[CamposConfiguracion::NUMERO_CAMPOS] = {0,  17, 3,  12, -1, 4,  5,  6,  7,  8, 9,
@@ -99,8 +105,11 @@ void frmParametros::construyeUi()
         ui.lblParametros[i] = new QLabel(QString::fromUtf8(ETIQUETAS[i]), this);
         ui.lblParametros[i]->setObjectName(QStringLiteral("lblParametros_%1").arg(i));
     }
-    ui.txtParametros[3]->setEchoMode(QLineEdit::Password);
-    ui.txtParametros[13]->setEchoMode(QLineEdit::Password);
+    // The telephone and the password show a "*" for each character.
+    for (int oculto : {3, 13}) {
+        ui.txtParametros[oculto]->setEchoMode(QLineEdit::Password);
+        ui.txtParametros[oculto]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
     // Eight characters for typing only: a stored or pushed value is shown and saved back whole.
     m_limitePassword = new LimiteTecleado(DatosConfiguracion::MAXIMO_PASSWORD, ui.txtParametros[13]);
     ui.txtParametros[13]->setValidator(m_limitePassword);
@@ -151,6 +160,8 @@ void frmParametros::construyeUi()
         const int fila = selector / 2;
         const int columna = (selector % 2) * 2;
         rejillaDir->addWidget(ui.lblParametros[ETIQUETA_DE_CAMPO[campo]], fila * 2, columna, 1, 2);
+        // Room for a folder of a usual depth.
+        ui.txtParametros[campo]->setMinimumWidth(ANCHO_CARPETA * ui.txtParametros[campo]->fontMetrics().averageCharWidth());
         rejillaDir->addWidget(ui.txtParametros[campo], fila * 2 + 1, columna);
         rejillaDir->addWidget(boton, fila * 2 + 1, columna + 1);
     }
@@ -158,6 +169,14 @@ void frmParametros::construyeUi()
     ui.sstParametros->addTab(directorios, QStringLiteral("Directorios de Archivos"));
     principal->addWidget(ui.sstParametros);
 
+    // What the access type and the proxy box show and hide keeps its place, so the columns never move.
+    const QList<QWidget*> segunTipo{ui.txtParametros[3], ui.txtParametros[4], ui.txtParametros[13],
+                                    ui.lblParametros[12], ui.lblParametros[2], ui.chkParametros};
+    for (QWidget* w : segunTipo) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
     for (int oculto : {3, 4, 13})
         ui.txtParametros[oculto]->setVisible(false);
     ui.lblParametros[12]->setVisible(false);
@@ -224,7 +243,28 @@ void frmParametros::ponTexto(int indice, const QString& texto)
 {
     if (indice == 13)
         m_limitePassword->admite(texto);
-    ui.txtParametros[indice]->setText(texto);
+    QLineEdit* campo = ui.txtParametros[indice];
+    campo->setText(texto);
+    // Shown from its start: a long folder's beginning says more than its tail.
+    campo->setCursorPosition(0);
+    if (indice == 1) {
+        // The agent's name whole, up to a sensible width.
+        const QFontMetrics fm = campo->fontMetrics();
+        const int marco = campo->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        campo->setMinimumWidth(qMin(fm.horizontalAdvance(texto) + marco + 2, ANCHO_MAXIMO_NOMBRE));
+    }
+}
+
+void frmParametros::showEvent(QShowEvent* evento)
+{
+    // Opened in the middle of the screen the first time, as the other windows are; later where the
+    // user left it.
+    if (!m_colocada) {
+        m_colocada = true;
+        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+            move(pantalla->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(evento);
 }
 
 void frmParametros::cmdParametros_Click(int selector)

@@ -60,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void construyeUi();
@@ -75,5 +76,6 @@ private:
     Avisos& m_avisos;
     SelectorCarpeta m_selector;
     LimiteTecleado* m_limitePassword = nullptr;
+    bool m_colocada = false;
     Controles ui;
 };
