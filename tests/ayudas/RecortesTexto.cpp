@@ -4,12 +4,14 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTreeView>
 
 namespace
 {
@@ -67,6 +69,14 @@ QStringList RecortesTexto::recortados(const QWidget& ventana)
         } else if (const auto* a = qobject_cast<const QAbstractScrollArea*>(w)) {
             if (a->horizontalScrollBar()->isVisibleTo(&ventana))
                 corta(*a, QStringLiteral("barra de desplazamiento horizontal"));
+            // Each shown column as wide as its rows need.
+            if (const auto* t = qobject_cast<const QTreeView*>(a)) {
+                for (int c = 0; t->model() && c < t->model()->columnCount(); ++c) {
+                    const QAbstractItemView* vista = t;
+                    if (!t->isColumnHidden(c) && vista->sizeHintForColumn(c) > t->header()->sectionSize(c))
+                        corta(*t, QStringLiteral("columna %1").arg(c));
+                }
+            }
         }
     }
     return cortados;

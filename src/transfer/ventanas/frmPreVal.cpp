@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,6 +64,37 @@ QToolButton* botonConImagen(QWidget* padre, const QString& nombre, ImagenesTrans
     b->setToolTip(ayuda);
     b->setAutoRaise(false);
     return b;
+}
+
+// The largest letter, up to the desktop's, whose bold text of every item fits the combo's field: the
+// window's sizes were drawn for a smaller desktop font.
+qreal puntosQueCaben(const QComboBox* combo)
+{
+    constexpr qreal PUNTOS_MINIMOS = 6;
+    // The field's own margins around its text, and a pixel for the cursor.
+    constexpr int MARGENES_CAMPO = 2 * 2 + 1;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(combo);
+    opcion.editable = true;
+    opcion.frame = combo->hasFrame();
+    opcion.rect = QRect(QPoint(), combo->size());
+    const int disponible =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, combo).width() -
+        MARGENES_CAMPO;
+    QFont letra = combo->font();
+    letra.setBold(true);
+    qreal puntos = letra.pointSizeF();
+    for (; puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
+        letra.setPointSizeF(puntos);
+        const QFontMetrics medida(letra);
+        int ancho = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            ancho = qMax(ancho, medida.horizontalAdvance(combo->itemText(i)) - qMin(0, medida.minLeftBearing()) -
+                                    qMin(0, medida.minRightBearing()));
+        if (ancho <= disponible)
+            break;
+    }
+    return puntos;
 }
 
 // The background picture of both lists, tiled behind their rows.
@@ -129,7 +161,6 @@ void frmPreVal::construyeUi()
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(i == 0 ? TiposArchivo::textosDias() : TiposArchivo::textosTipos());
         combo->setCurrentIndex(-1);
-        combo->setStyleSheet(QStringLiteral("QComboBox { color: #000080; font-weight: bold; }"));
         connect(combo, &QComboBox::activated, this, [this, i] { cboPreVal_Click(i); });
         // Typing into the field: nothing happens unless the text selects an item.
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, i] { cboPreVal_Change(i); });
@@ -137,6 +168,11 @@ void frmPreVal::construyeUi()
     }
     ponGeometria(ui.cboPreVal[0], 0, 1080, 2055, 315);
     ponGeometria(ui.cboPreVal[1], 2760, 1080, 2655, 315);
+    // Bold dark-blue text, one size in both, every item whole.
+    const qreal puntos = qMin(puntosQueCaben(ui.cboPreVal[0]), puntosQueCaben(ui.cboPreVal[1]));
+    for (QComboBox* combo : ui.cboPreVal)
+        combo->setStyleSheet(
+            QStringLiteral("QComboBox { color: #000080; font-weight: bold; font-size: %1pt; }").arg(puntos));
 
     ui.txtPreval = new QLineEdit(this);
     ui.txtPreval->setObjectName(QStringLiteral("txtPreval"));
@@ -173,6 +209,8 @@ void frmPreVal::construyeUi()
         vista->setModel(modelo);
         vista->header()->setStretchLastSection(false);
         vista->header()->setSectionsMovable(false);
+        // The name takes what the other shown column leaves, so the list never scrolls sideways.
+        vista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         vista->setColumnWidth(0, px(2000));
         ponFondo(vista);
         vista->installEventFilter(this);
@@ -187,7 +225,7 @@ void frmPreVal::construyeUi()
     QTreeView* recepcion = lista(1, &m_listas->recepcion(), ListaRecepcion::ROL_IMAGEN);
     for (int c = FilaRecepcion::ESTADOPREV; c < FilaRecepcion::COLUMNAS; ++c)
         recepcion->setColumnHidden(c, c != FilaRecepcion::HORAENVIO);
-    recepcion->setColumnWidth(FilaRecepcion::HORAENVIO, px(1250));
+    recepcion->header()->setSectionResizeMode(FilaRecepcion::HORAENVIO, QHeaderView::ResizeToContents);
     ponGeometria(recepcion, 6000, 1740, 3015, 2085);
 
     ui.cmdPreVal = botonConImagen(this, QStringLiteral("cmdPreVal"), ImagenesTransferencia::Boton::Elimina,

@@ -1,5 +1,7 @@
 #include "VentanaPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
+#include "ayudas/RecortesTexto.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -425,34 +427,42 @@ TEST(frmPreVal, controlANoHaceNadaNiEnLaCajaNiEnElCombo)
     EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
 }
 
-TEST(frmPreVal, captura)
+TEST(frmPreVal, comoLaVeElUsuario)
 {
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
     VentanaPrueba p;
     llenaCarpetas(p.entorno);
     frmPreVal& v = p.abre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // Empty lists, every item of both combos: nothing cut.
+    for (int combo : {0, 1}) {
+        for (int item = 0; item < v.controles().cboPreVal[combo]->count(); ++item) {
+            eligeCombo(v, combo, item);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(RecortesTexto::recortados(v), QStringList()) << combo << "/" << item;
+        }
+    }
+    eligeCombo(v, 1, 0);
     eligeCombo(v, 0, 1);
     v.listas().agregaDobleClic(QStringLiteral("M1234001.351"));
     v.listas().agregaDobleClic(QStringLiteral("C1234007.351"));
-    EntornoTransferencia::escribe(p.entorno.pagEnv(), QStringLiteral("E1234001.351"), "0003\r\n");
     v.listas().agregaDobleClic(QStringLiteral("E1234001.351"));
     FilaEnvio llegada;
     llegada.texto = QStringLiteral("k1234000.351");
     llegada.Estado = FilaEnvio::PRIMERA_LLEGADA;
     llegada.imagen = 1;
     v.listas().envio().agrega(llegada);
-    FilaRecepcion recibo;
-    recibo.texto = QStringLiteral("M1234000.351");
-    recibo.HoraEnvio = QStringLiteral("10:42 a. m.");
-    recibo.imagen = 2;
-    v.listas().recepcion().agrega(recibo);
-    v.controles().rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    const QImage imagen = v.grab().toImage();
-    ASSERT_FALSE(imagen.isNull());
-    EXPECT_EQ(imagen.size(), QSize(604, 418));
-    // ZV_CAPTURAS names a folder where the picture is kept, to be looked at.
-    const QByteArray destino = qgetenv("ZV_CAPTURAS");
-    if (!destino.isEmpty()) {
-        EXPECT_TRUE(imagen.save(QString::fromLocal8Bit(destino) + QStringLiteral("/frmPreVal.png")));
+    for (const QTime& hora : {QTime(10, 42), QTime(23, 59)}) {
+        FilaRecepcion recibo;
+        recibo.texto = QStringLiteral("M1234000.351");
+        recibo.HoraEnvio = QLocale().toString(hora, QStringLiteral("hh:mm Ap"));
+        recibo.imagen = 2;
+        v.listas().recepcion().agrega(recibo);
     }
+    v.controles().rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RecortesTexto::recortados(v), QStringList());
+    // The sizes the window was given, at 15 twips to a pixel.
+    EXPECT_EQ(v.size(), QSize(604, 418));
+    RecortesTexto::guardaCaptura(v, QStringLiteral("frmPreVal"));
 }
