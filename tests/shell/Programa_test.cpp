@@ -2,6 +2,7 @@
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/CasillaCierre.h"
 #include "ayudas/LocalePrueba.h"
+#include "ayudas/RecortesTexto.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
@@ -19,7 +20,10 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +251,33 @@ TEST(frmPrincipal, comoLaVeElUsuario)
     EXPECT_NEAR(centro.x(), principal.width() / 2, principal.width() / 10);
     EXPECT_GT(centro.y(), principal.height() / 4);
     EXPECT_LT(centro.y(), principal.height() * 3 / 4);
+
+
+    // The toolbar as drawn: separators around the buttons, a placeholder alone before "Salir", every
+    // picture of one size so that every caption stands at one height.
+    QStringList barra;
+    for (QAction* a : principal.controles().tlbPrincipal->actions())
+        barra.append(a->isSeparator() ? QStringLiteral("|") : a->objectName().isEmpty() ? QStringLiteral("_") : a->objectName());
+    EXPECT_EQ(barra.join(u' '), QStringLiteral("| preval | revision | actualiza | parametros | reportes _ salir |"));
+    const QToolBar* tlb = principal.controles().tlbPrincipal;
+    for (const char* clave : {"preval", "revision", "actualiza", "parametros", "reportes", "salir"}) {
+        SCOPED_TRACE(clave);
+        const auto* b = qobject_cast<const QToolButton*>(tlb->widgetForAction(principal.controles().acciones.value(
+            QString::fromLatin1(clave))));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->icon().actualSize(b->iconSize()), b->iconSize());
+        EXPECT_EQ(b->height(), tlb->widgetForAction(principal.controles().acciones.value(QStringLiteral("preval")))->height());
+    }
+
+    // As narrow as it goes: the status bar's panels stand side by side, none over another.
+    principal.resize(200, principal.height());
+    QCoreApplication::processEvents();
+    const auto& panel = principal.controles().stbPrincipal;
+    for (int i = 0; i + 1 < 5; ++i)
+        EXPECT_LT(panel[i]->geometry().right(), panel[i + 1]->geometry().left()) << i;
+    EXPECT_LE(panel[4]->geometry().right(), principal.statusBar()->width());
+    EXPECT_EQ(RecortesTexto::recortados(*principal.statusBar()), QStringList());
+    RecortesTexto::guardaCaptura(principal, QStringLiteral("frmPrincipal_estrecha"));
 }
 
 TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
