@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, makes the demonstration database when there is none, and starts
-# the program on it.
+# Installs what is missing, builds the program alone (not the tests), makes the demonstration database
+# when there is none, and starts the program on it.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/instala.sh"
-"$raiz/scripts/compila.sh"
+"$raiz/scripts/compila.sh" --target zuvuzo
 demo="$raiz/demo"
 if [ ! -f "$demo/bd/Revovidaz.mdb" ]; then
     "$raiz/db/crea_bd.sh" "$demo/bd" "$demo/datos" >/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the build, the program and the tests need and is missing.
 set -euo pipefail
-paquetes=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev sqlite3
+paquetes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
     libcurl4-openssl-dev zlib1g-dev mdbtools-dev qtkeychain-qt6-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev python3-pyftpdlib poppler-utils fonts-dejavu-core libbenchmark-dev libreoffice-writer-nogui catdoc)
 faltan=()

@@ -2,6 +2,7 @@
 #include "app/Programa.h"
 #include "platform/ajustes/Ajustes.h"
 #include "platform/avisos/AvisosQt.h"
+#include "platform/idioma/Idioma.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -17,12 +18,14 @@ int main(int argc, char** argv)
         QCoreApplication aplicacion(argc, argv);
         Ajustes ajustes;
         QTextStream entrada(stdin);
+        QTextStream salida(stdout);
         QTextStream error(stderr);
-        return LineaDeOrdenes::ejecuta(argumentos, ajustes, entrada, error);
+        return LineaDeOrdenes::ejecuta(argumentos, ajustes, entrada, salida, error);
     }
 
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zuvuzo"));
+    Idioma::prepara();
     AvisosQt avisos;
     Programa::Opciones opciones;
     opciones.carpetaPrograma = QApplication::applicationDirPath();

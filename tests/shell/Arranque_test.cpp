@@ -178,6 +178,9 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
         {"qor_update nulo", 94, sql("update parametros set qor_update = null")},
         {"servidor del tipo nulo", 94, sql("update parametros set tipo_acceso = 2, Host = null")},
         {"clave que no se descifra", 5, sql("update parametros set PassFTP = char(1)")},
+        {"Password que no se descifra", 5, sql("update parametros set Password = char(1)")},
+        {"Password pendiente que no se descifra", 5,
+         sql("insert into actualizaciones (campo, valor, fecha) values (13, char(1), '2026-12-19')")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);
@@ -217,6 +220,24 @@ TEST_F(ArranqueTest, aplicaLosCambiosPendientesVencidos)
     EXPECT_EQ(m_estado->Dir_valin, QStringLiteral("/valin_atrasado"));
     EXPECT_EQ(m_estado->ClaveFTP, QStringLiteral("demo"));
     EXPECT_EQ(m_campos->cargas, 2);
+}
+
+TEST_F(ArranqueTest, deVariosCambiosDeUnaColumnaGanaElDeFechaMasReciente)
+{
+    // Inserted out of date order; two of one day apply in the order they came.
+    m_entorno.sql(QStringLiteral(
+        "insert into actualizaciones (campo, valor, fecha) values "
+        "(1, 'RAZON DE AYER', '2026-12-18'),"
+        "(1, 'RAZON DE HOY', '2026-12-19'),"
+        "(1, 'RAZON ATRASADA', '2026-12-01'),"
+        "(2, '/valin_primero', '2026-12-19'),"
+        "(2, '/valin_segundo', '2026-12-19'),"
+        "(2, '/valin_viejo', '2026-11-02')"));
+    ASSERT_FALSE(arranca());
+    EXPECT_EQ(m_entorno.columna(QStringLiteral("select rasoc || '|' || qor_valin from parametros")),
+              QStringList{QStringLiteral("RAZON DE HOY|/valin_segundo")});
+    EXPECT_EQ(m_estado->Dir_valin, QStringLiteral("/valin_segundo"));
+    EXPECT_EQ(m_entorno.columna(QStringLiteral("select count(*) from actualizaciones")), QStringList{QStringLiteral("0")});
 }
 
 TEST_F(ArranqueTest, sinCambiosVencidosNoSeEscribeLaFila)

@@ -1,5 +1,8 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
+#include "ayudas/CasillaCierre.h"
+#include "ayudas/LocalePrueba.h"
+#include "ayudas/RecortesTexto.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
@@ -14,8 +17,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +52,7 @@ struct ProgramaDePrueba
 
 TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
 {
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
     ProgramaDePrueba p(QDate(2024, 12, 31));
     p.entorno.sql(QStringLiteral("update parametros set Patente = 7, Agente = 'JUAN PÉREZ'"));
     ASSERT_EQ(p.programa.arranca(), 0);
@@ -54,6 +63,13 @@ TEST(Programa, abreLaVentanaPrincipalConTituloYDiaJuliano)
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("VELTRANO - VERSIÓN 2.8.1  |  PATENTE 0007 - JUAN PÉREZ"));
     EXPECT_EQ(principal->controles().stbPrincipal[3]->text(), QStringLiteral("Día Juliano:  366"));
     EXPECT_EQ(principal->controles().stbPrincipal[3]->toolTip(), QStringLiteral("Dia Juliano"));
+    // The date and the time in the program's own short formats.
+    EXPECT_TRUE(principal->controles().stbPrincipal[2]->text().contains(
+        QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d$"))))
+        << principal->controles().stbPrincipal[2]->text().toStdString();
+    EXPECT_TRUE(principal->controles().stbPrincipal[4]->text().contains(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))))
+        << principal->controles().stbPrincipal[4]->text().toStdString();
     EXPECT_FALSE(principal->controles().imgPrincipal->pixmap().isNull());
     EXPECT_EQ(principal->controles().nwstBoletines->Caption(), QString());
     EXPECT_FALSE(principal->controles().nwstBoletines->Play());
@@ -141,7 +157,7 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
 
     // The close box asks too; No keeps the window and every other window as they were.
     p.avisos.responde(Avisos::Respuesta::No);
-    EXPECT_FALSE(principal.close());
+    EXPECT_FALSE(pulsaCasillaDeCierre(principal));
     EXPECT_TRUE(principal.isVisible());
     EXPECT_TRUE(principal.configuracion().isVisible());
     EXPECT_EQ(terminaciones, 0);
@@ -154,13 +170,37 @@ TEST(frmPrincipal, laBarraYLaConfirmacionDeSalida)
     QObject::connect(otra, &QObject::destroyed, [&] { ++cierres; });
     otra->setAttribute(Qt::WA_DeleteOnClose);
     p.avisos.responde(Avisos::Respuesta::Si);
-    principal.close();
+    pulsaCasillaDeCierre(principal);
     EXPECT_EQ(p.avisos.avisos().size(), 3);
     EXPECT_EQ(terminaciones, 1);
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(principal.configuracion().isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(cierres, 1);
+}
+
+TEST(frmPrincipal, unCierreQueNoEsDelUsuarioNoPreguntaYTermina)
+{
+    ProgramaDePrueba p(QDate(2026, 1, 1));
+    ASSERT_EQ(p.programa.arranca(), 0);
+    frmPrincipal& principal = *p.programa.principal();
+    int terminaciones = 0;
+    principal.ponTerminacion([&] { ++terminaciones; });
+    auto* otra = new QWidget;
+    otra->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> vigia(otra);
+    principal.registraVentana(QStringLiteral("revision"), [&] { return otra; });
+    principal.Opciones_Menu(QStringLiteral("revision"));
+    principal.Opciones_Menu(QStringLiteral("parametros"));
+
+    // A close from code, as the session's end or a quit closes the windows.
+    EXPECT_TRUE(principal.close());
+    EXPECT_TRUE(p.avisos.avisos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(terminaciones, 1);
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(principal.configuracion().isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vigia.isNull());
 }
 
 TEST(frmPrincipal, unaVentanaRegistradaSeCreaUnaVezYHabilitaSuEntrada)
@@ -212,32 +252,83 @@ TEST(frmPrincipal, comoLaVeElUsuario)
     EXPECT_NEAR(centro.x(), principal.width() / 2, principal.width() / 10);
     EXPECT_GT(centro.y(), principal.height() / 4);
     EXPECT_LT(centro.y(), principal.height() * 3 / 4);
+
+
+    // The toolbar as drawn: separators around the buttons, a placeholder alone before "Salir", every
+    // picture of one size so that every caption stands at one height.
+    QStringList barra;
+    for (QAction* a : principal.controles().tlbPrincipal->actions())
+        barra.append(a->isSeparator() ? QStringLiteral("|") : a->objectName().isEmpty() ? QStringLiteral("_") : a->objectName());
+    EXPECT_EQ(barra.join(u' '), QStringLiteral("| preval | revision | actualiza | parametros | reportes _ salir |"));
+    const QToolBar* tlb = principal.controles().tlbPrincipal;
+    for (const char* clave : {"preval", "revision", "actualiza", "parametros", "reportes", "salir"}) {
+        SCOPED_TRACE(clave);
+        const auto* b = qobject_cast<const QToolButton*>(tlb->widgetForAction(principal.controles().acciones.value(
+            QString::fromLatin1(clave))));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->icon().actualSize(b->iconSize()), b->iconSize());
+        EXPECT_EQ(b->height(), tlb->widgetForAction(principal.controles().acciones.value(QStringLiteral("preval")))->height());
+    }
+
+    // As narrow as it goes: the status bar's panels stand side by side, none over another.
+    principal.resize(200, principal.height());
+    QCoreApplication::processEvents();
+    const auto& panel = principal.controles().stbPrincipal;
+    for (int i = 0; i + 1 < 5; ++i)
+        EXPECT_LT(panel[i]->geometry().right(), panel[i + 1]->geometry().left()) << i;
+    EXPECT_LE(panel[4]->geometry().right(), principal.statusBar()->width());
+    EXPECT_EQ(RecortesTexto::recortados(*principal.statusBar()), QStringList());
+    RecortesTexto::guardaCaptura(principal, QStringLiteral("frmPrincipal_estrecha"));
 }
 
 TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
 {
     QTemporaryDir dir;
     Ajustes ajustes(dir.path(), false);
+    struct Salida
+    {
+        int codigo;
+        QString salida;
+        QString error;
+    };
     const auto ejecuta = [&](const QStringList& argumentos, QString entrada = {}) {
         QTextStream in(&entrada);
-        QString mensajes;
-        QTextStream err(&mensajes);
-        const int codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, err);
+        Salida s;
+        QTextStream out(&s.salida);
+        QTextStream err(&s.error);
+        s.codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, out, err);
+        out.flush();
         err.flush();
-        return std::make_pair(codigo, mensajes);
+        return s;
     };
     const QString programa = QStringLiteral("zuvuzo");
     EXPECT_FALSE(LineaDeOrdenes::esConfiguracion({programa}));
     EXPECT_TRUE(LineaDeOrdenes::esConfiguracion({programa, QStringLiteral("--ajusta")}));
 
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).first, 0);
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).codigo, 0);
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n")).first, 0);
+    // Where the password went, with no keyring here: the private file.
+    const Salida clave = ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n"));
+    EXPECT_EQ(clave.codigo, 0);
+    EXPECT_EQ(clave.salida, QStringLiteral("Contraseña de la cuenta de actualización guardada en el archivo privado %1.\n")
+                                .arg(ajustes.archivoClaveActualizacion()));
     EXPECT_EQ(ajustes.claveActualizacion(), QStringLiteral("s3creta"));
+    EXPECT_FALSE(clave.salida.contains(QStringLiteral("s3creta")));
 
-    const auto malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
-    EXPECT_EQ(malo.first, 2);
-    EXPECT_EQ(malo.second, QStringLiteral("Ajuste no válido: sumando\n"));
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--otra")}).first, 2);
+    // One line per option.
+    const Salida ayuda = ejecuta({programa, QStringLiteral("--help")});
+    EXPECT_EQ(ayuda.codigo, 0);
+    EXPECT_TRUE(ayuda.error.isEmpty());
+    const QStringList lineas = ayuda.salida.split(u'\n', Qt::SkipEmptyParts);
+    for (const char* opcion : {"--ajusta NOMBRE=VALOR", "--clave-actualizacion", "--help"})
+        EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^  %1 ").arg(QString::fromLatin1(opcion)))).size(), 1)
+            << opcion;
+
+    const Salida malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
+    EXPECT_EQ(malo.codigo, 2);
+    EXPECT_EQ(malo.error, QStringLiteral("Ajuste no válido: sumando\n"));
+    const Salida otra = ejecuta({programa, QStringLiteral("--otra")});
+    EXPECT_EQ(otra.codigo, 2);
+    EXPECT_TRUE(otra.error.contains(QStringLiteral("--help")));
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
 }

@@ -6,6 +6,7 @@
 #include "shell/logica/MensajesServidor.h"
 #include "shell/logica/ServiciosQuembral.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ TEST_F(ServiciosQuembralTest, unaCopiaViejaNuncaSeMuestra)
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("InfoQOR.txt"))));
 }
 
+TEST_F(ServiciosQuembralTest, unaCopiaViejaConOtrasMayusculasSeBorraYSeLeeLaDescargada)
+{
+    iniciaServidor();
+    BdPrueba::escribeArchivo(local(QStringLiteral("infoqor.TXT")), "01/01/2020|00:00|5|\r\n");
+    m_servidor->ponArchivo(QStringLiteral("/update/InfoQOR.txt"), "18/12/2026|10:30|7|\r\n");
+    refresca(true);
+    EXPECT_TRUE(m_avisos.avisos().isEmpty()) << m_avisos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_caption, QStringLiteral("Información del 18/12/2026 a las 10:30 Horas - Servidor en mantenimiento"));
+    EXPECT_TRUE(m_play);
+    EXPECT_TRUE(QDir(m_entorno.raizC()).entryList({QStringLiteral("infoqor.txt")}, QDir::Files).isEmpty());
+}
+
 TEST_F(ServiciosQuembralTest, fallosDelBoletinSegunBoton)
 {
     const QString sinConexion =
@@ -167,7 +180,8 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
 
     iniciaServidor(FallaServidorFtp::RechazaAcceso);
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
-    EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral("El Usuario o Contraseña no aceptado")});
+    EXPECT_EQ(m_avisos.textos(),
+              QStringList{QStringLiteral("El Usuario o Contraseña no aceptado\n\nEl password no fue enviado.")});
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("PASS1234.TXT"))));
 
     m_avisos.limpia();
@@ -184,7 +198,7 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
     EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral(
                                      "No hay conexión al servidor de QUEMBRAL\n\nRevisa tu Conexión de Red o tu "
-                                     "Contraseña de Acceso")});
+                                     "Contraseña de Acceso\n\nEl password no fue enviado.")});
 }
 
 TEST_F(ServiciosQuembralTest, unaAccionIniciadaMientrasOtraEsperaSeRechazaYLaPrimeraTermina)

@@ -1,6 +1,7 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/ClienteFtpFalso.h"
+#include "ayudas/RecortesTexto.h"
 #include "shell/logica/SesionFtp.h"
 #include "shell/ventanas/frmParametros.h"
 
@@ -9,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -153,6 +156,35 @@ TEST_F(frmParametrosTest, elPasswordSeGuardaEnMayusculasYSeMuestraEnMinusculas)
     EXPECT_EQ(campo(13)->text(), QStringLiteral("abcdefgh"));
 }
 
+TEST_F(frmParametrosTest, unPasswordLargoPuestoPorElProgramaSeMuestraYSeGuardaEntero)
+{
+    // "ABCDEFGHIJ" scrambled with the built-in addend: longer than anyone may type.
+    m_entorno.sql(QStringLiteral("update parametros set Password = 'LNPRTVXZ\\^', tipo_acceso = 0, acc_tel = -1"));
+    ASSERT_FALSE(m_estado->rsParametros.carga(m_estado->Conexion));
+    m_ventana->Imprime_Datos();
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("abcdefghij"));
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    m_ventana->Opciones_Parametros(QStringLiteral("guardar"));
+    ASSERT_TRUE(m_avisos.avisos().isEmpty()) << m_avisos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(enBd(QStringLiteral("Password")), QStringLiteral("LNPRTVXZ\\^"));
+
+    // A pushed password put into the field, as the update run does.
+    m_ventana->ponCampo(13, QStringLiteral("Empujada12345"));
+    EXPECT_EQ(m_ventana->campo(13), QStringLiteral("Empujada12345"));
+
+    // Typing never makes it longer: neither past eight nor past what the program put there.
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    campo(13)->setFocus();
+    campo(13)->end(false);
+    QTest::keyClick(campo(13), Qt::Key_X);
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("Empujada12345"));
+    QTest::keyClick(campo(13), Qt::Key_Backspace);
+    QTest::keyClick(campo(13), Qt::Key_X);
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("Empujada1234"));
+    escribe(13, QStringLiteral("nueve1234"));
+    EXPECT_EQ(campo(13)->text(), QStringLiteral("nueve123"));
+}
+
 TEST_F(frmParametrosTest, unGuardadoQueLaFilaNoAdmiteSeRechazaSinEscribir)
 {
     struct Caso
@@ -259,4 +291,56 @@ TEST_F(frmParametrosTest, elProxyGuardadoValeDesdeLaSiguienteConexionYElTecleado
     EXPECT_EQ(ftp.llamadas().back().host, QStringLiteral("proxy.oficina"));
     EXPECT_EQ(ftp.llamadas().back().usuario, QStringLiteral("ag0123@internet.local"));
     EXPECT_EQ(enBd(QStringLiteral("proxy")), QStringLiteral("-1"));
+}
+
+TEST_F(frmParametrosTest, comoLaVeElUsuario)
+{
+    m_ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_ventana.get()));
+    // Opened in the middle of the screen, as the other windows are.
+    const QRect pantalla = m_ventana->screen()->availableGeometry();
+    // (The platform may put a frame's width between where a window is asked to go and where it goes.)
+    const QPoint desvio = m_ventana->frameGeometry().center() - pantalla.center();
+    EXPECT_LE(std::abs(desvio.x()), 4);
+    EXPECT_LE(std::abs(desvio.y()), 4);
+
+    // The agent's name whole; every other field from its start.
+    EXPECT_TRUE(RecortesTexto::cabe(*campo(1))) << campo(1)->text().toStdString();
+    EXPECT_EQ(campo(1)->text(), QStringLiteral("AGENTE ADUANAL DE DEMOSTRACIÓN"));
+    m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
+    // Where the fields of every state stand, by access type and proxy; they must never move.
+    QMap<int, QRect> lugares;
+    const auto compruebaEstado = [&](const char* nota) {
+        SCOPED_TRACE(nota);
+        for (int pestana = 0; pestana < 2; ++pestana) {
+            ui().sstParametros->setCurrentIndex(pestana);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(RecortesTexto::recortados(*m_ventana), QStringList()) << "pestaña " << pestana;
+        }
+        ui().sstParametros->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        for (int i : {0, 1, 2, 16, 17, 18}) {
+            const QRect lugar(campo(i)->mapTo(m_ventana.get(), QPoint()), campo(i)->size());
+            if (!lugares.contains(i))
+                lugares.insert(i, lugar);
+            EXPECT_EQ(lugar, lugares.value(i)) << "campo " << i;
+        }
+    };
+    for (int tipo : {0, 1, 2}) {
+        eligeTipo(tipo);
+        for (bool proxy : {false, true}) {
+            if (ui().chkParametros->isChecked() != proxy && !ui().chkParametros->isHidden())
+                ui().chkParametros->click();
+            compruebaEstado(tipo == 0 ? "modem" : proxy ? "con proxy" : "sin proxy");
+        }
+    }
+    // The telephone and the password show a "*" for each character.
+    eligeTipo(0);
+    EXPECT_EQ(campo(3)->displayText(), QString(campo(3)->text().size(), u'*'));
+    EXPECT_EQ(campo(13)->displayText(), QString(campo(13)->text().size(), u'*'));
+    EXPECT_FALSE(campo(13)->text().isEmpty());
+    for (int pestana = 0; pestana < 2; ++pestana) {
+        ui().sstParametros->setCurrentIndex(pestana);
+        RecortesTexto::guardaCaptura(*m_ventana, QStringLiteral("frmParametros_%1").arg(pestana));
+    }
 }

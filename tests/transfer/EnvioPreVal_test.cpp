@@ -1,5 +1,6 @@
 #include "PreValConServidor.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
 #include "platform/texto/CodigoWindows.h"
 #include "shell/logica/Ayudas.h"
 
@@ -27,6 +28,7 @@ QByteArray archivoClave(PreValConServidor& p, const char* exige, const QString& 
 
 TEST(EnvioPreVal, elArchivoDelDiaSubeTalCualYSeEsperanSusDosRespuestas)
 {
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
     PreValConServidor p;
     ASSERT_TRUE(p.iniciado);
     // A copy left by an earlier send of the same name would pass for the new answer.
@@ -49,7 +51,9 @@ TEST(EnvioPreVal, elArchivoDelDiaSubeTalCualYSeEsperanSusDosRespuestas)
     EXPECT_EQ(fila.RutaPrev, QStringLiteral("/ag1234"));
     EXPECT_EQ(fila.RutaVal, QStringLiteral("/ag1234"));
     EXPECT_EQ(fila.RutaDest, p.entorno.valRec());
-    EXPECT_TRUE(fila.HoraEnvio.contains(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d [AP]M$"))));
+    // Twelve hours and the program's own designator.
+    EXPECT_TRUE(fila.HoraEnvio.contains(QRegularExpression(QStringLiteral("^(0\\d|1[0-2]):\\d\\d [ap]\\.\u00a0m\\.$"))))
+        << fila.HoraEnvio.toStdString();
     EXPECT_FALSE(QFile::exists(trabajo(p, QStringLiteral("k1234007.351"))));
     // The office's own file stays; the work copy has gone; nothing is left in "C:\".
     EXPECT_TRUE(QFile::exists(p.entorno.valEnv() + QLatin1Char('/') + M_DEL_DIA));
@@ -272,41 +276,71 @@ TEST(EnvioPreVal, unArchivoQueDesaparecioTerminaElEnvioYLosYaSubidosSalenDeLaLis
     EXPECT_TRUE(p.tmrPreVal.isActive());
 }
 
-TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70)
+TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70AlEnviarYAlRegistrar)
 {
+    using Paso = std::function<void(PreValConServidor&)>;
+    const QString ruta68 =
+        QStringLiteral("La ruta o directorio del archivo : M1234001.351 no se encuentra, ¿deseas reintentar el envío?");
+    const QString bloqueado = QStringLiteral("Archivo : M1234001.351 se encuentra bloqueado, ¿deseas reintentar el envío?");
+    // Folders taken away as an unmounted share or a moved folder would be, and put back while the
+    // question is open.
+    const Paso sinEnvio = [](PreValConServidor& p) {
+        ASSERT_TRUE(QDir().rename(p.entorno.valEnv(), p.entorno.valEnv() + QStringLiteral(".fuera")));
+    };
+    const Paso devuelveEnvio = [](PreValConServidor& p) {
+        QDir().rename(p.entorno.valEnv() + QStringLiteral(".fuera"), p.entorno.valEnv());
+    };
+    const Paso sinTrabajo = [](PreValConServidor& p) {
+        ASSERT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).removeRecursively());
+    };
+    const Paso devuelveTrabajo = [](PreValConServidor& p) { QDir().mkpath(p.estado().rutas.carpetaTrabajo()); };
+    // A locked file cannot be made here: its number is given, once.
+    const Paso copiaBloqueada = [](PreValConServidor& p) {
+        p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {70});
+    };
+    const Paso respuestaViejaBloqueada = [](PreValConServidor& p) {
+        p.archivos.fallaBorrado(QStringLiteral("M1234001.err"), {70});
+    };
+    const Paso nada = [](PreValConServidor&) {};
     const struct
     {
-        int numero;
-        Avisos::Respuesta respuesta;
-        const char* pregunta;
+        const char* nota;
+        bool registro;
+        Paso falla;
+        Paso repara;
+        QString pregunta;
     } casos[] = {
-        {68, Avisos::Respuesta::Si,
-         "La ruta o directorio del archivo : M1234001.351 no se encuentra, ¿deseas reintentar el envío?"},
-        {70, Avisos::Respuesta::Si, "Archivo : M1234001.351 se encuentra bloqueado, ¿deseas reintentar el envío?"},
-        {68, Avisos::Respuesta::No,
-         "La ruta o directorio del archivo : M1234001.351 no se encuentra, ¿deseas reintentar el envío?"},
-        {70, Avisos::Respuesta::No, "Archivo : M1234001.351 se encuentra bloqueado, ¿deseas reintentar el envío?"},
+        {"envío sin su carpeta", false, sinEnvio, devuelveEnvio, ruta68},
+        {"envío sin la carpeta de trabajo", false, sinTrabajo, devuelveTrabajo, ruta68},
+        {"envío de un archivo bloqueado", false, copiaBloqueada, nada, bloqueado},
+        {"registro sin la carpeta de trabajo", true, sinTrabajo, devuelveTrabajo, ruta68},
+        {"registro con una respuesta vieja bloqueada", true, respuestaViejaBloqueada, nada, bloqueado},
     };
     for (const auto& c : casos) {
-        const bool si = c.respuesta == Avisos::Respuesta::Si;
-        SCOPED_TRACE(std::to_string(c.numero) + (si ? " sí" : " no"));
-        PreValConServidor p;
-        ASSERT_TRUE(p.iniciado);
-        p.agrega(QStringLiteral("M1234001.351"));
-        p.agrega(QStringLiteral("M1234002.351"));
-        p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {c.numero});
-        p.avisos.responde(c.respuesta);
+        for (const bool si : {true, false}) {
+            SCOPED_TRACE(std::string(c.nota) + (si ? ", sí" : ", no"));
+            PreValConServidor p;
+            ASSERT_TRUE(p.iniciado);
+            p.agrega(QStringLiteral("M1234001.351"));
+            // Another type's file, in a folder that the fault leaves alone.
+            p.agrega(QStringLiteral("P1234002.351"));
+            c.falla(p);
+            p.avisos.responde(si ? Avisos::Respuesta::Si : Avisos::Respuesta::No);
+            p.conAccion.duranteLaPregunta([&] { c.repara(p); });
 
-        p.envio.enviar();
+            c.registro ? p.envio.recibir() : p.envio.enviar();
 
-        EXPECT_EQ(p.avisos.textos(), QStringList(QString::fromUtf8(c.pregunta)));
-        EXPECT_EQ(!p.servidor.archivo(QStringLiteral("/valin/M1234001.351")).isEmpty(), si);
-        EXPECT_FALSE(p.servidor.archivo(QStringLiteral("/valin/M1234002.351")).isEmpty());
-        // No: not uploaded, so it stays pending and nothing waits for its answers.
-        EXPECT_EQ(p.textosEnvio(), si ? QStringList() : QStringList(QStringLiteral("M1234001.351/E")));
-        EXPECT_EQ(p.textosRecepcion(), si ? QStringList({QStringLiteral("M1234001.351"), QStringLiteral("M1234002.351")})
-                                          : QStringList(QStringLiteral("M1234002.351")));
-        EXPECT_TRUE(p.tmrPreVal.isActive());
+            EXPECT_EQ(p.avisos.textos(), QStringList(c.pregunta));
+            EXPECT_EQ(p.avisos.avisos().value(0).icono, Avisos::Icono::Ninguno);
+            EXPECT_EQ(!p.servidor.archivo(QStringLiteral("/valin/M1234001.351")).isEmpty(), si && !c.registro);
+            EXPECT_EQ(!p.servidor.archivo(QStringLiteral("/valin/P1234002.351")).isEmpty(), !c.registro);
+            // No: not sent (or its stale answer still there), so it stays pending and nothing waits for
+            // its answers.
+            EXPECT_EQ(p.textosEnvio(), si ? QStringList() : QStringList(QStringLiteral("M1234001.351/E")));
+            EXPECT_EQ(p.textosRecepcion(), si ? QStringList({QStringLiteral("M1234001.351"), QStringLiteral("P1234002.351")})
+                                              : QStringList(QStringLiteral("P1234002.351")));
+            EXPECT_TRUE(p.tmrPreVal.isActive());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "AvisosConAccion.h"
 #include "EntornoTransferencia.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
 #include "transfer/logica/ListasPreVal.h"
 
 #include <QTimer>
@@ -17,7 +18,13 @@ const QString YA_EN_LISTA = QStringLiteral("El archivo ya esta en la lista de en
 class ListasPreValTest : public testing::Test
 {
 protected:
-    ListasPreValTest() : listas(*entorno.estado, entorno.campos, avisos, sondeo) { sondeo.setInterval(5000); }
+    ListasPreValTest() : listas(*entorno.estado, entorno.campos, avisos, sondeo)
+    {
+        sondeo.setInterval(5000);
+        // The office files that the tests' lists show.
+        for (const char* nombre : {"M1234001.351", "M1234002.351"})
+            EntornoTransferencia::escribe(entorno.valEnv(), QString::fromLatin1(nombre));
+    }
 
     QStringList textosEnvio()
     {
@@ -89,20 +96,35 @@ TEST_F(ListasPreValTest, elDobleClicEnUnPagoTomaLaImagenDeSuPrimeraLinea)
 {
     EntornoTransferencia::escribe(entorno.pagEnv(), QStringLiteral("E1234003.351"), "0003|datos\r\n");
     listas.agregaDobleClic(QStringLiteral("E1234003.351"));
-    // A listed payment file that has gone from its folder gets no picture.
-    listas.agregaDobleClic(QStringLiteral("E1234009.351"));
-    // A letter with no type gets none either, but its folders all the same.
-    listas.agregaDobleClic(QStringLiteral("T1234001.351"));
-    ASSERT_EQ(listas.envio().cuenta(), 3);
+    ASSERT_EQ(listas.envio().cuenta(), 1);
     const FilaEnvio& pago = listas.envio().fila(0);
     EXPECT_EQ(pago.imagen, 12);
     EXPECT_EQ(pago.Icono, QStringLiteral("12"));
     EXPECT_EQ(pago.RutaPre, QString());
     EXPECT_EQ(pago.RutaVal, QStringLiteral("/qorout"));
-    EXPECT_EQ(listas.envio().fila(1).imagen, std::nullopt);
-    EXPECT_EQ(listas.envio().fila(1).Icono, QString());
-    EXPECT_EQ(listas.envio().fila(2).imagen, std::nullopt);
-    EXPECT_EQ(listas.envio().fila(2).RutaPre, QStringLiteral("/ag1234"));
+}
+
+TEST_F(ListasPreValTest, unNombreListadoQueNoSePuedeEnviarSeRechazaComoUnoTecleado)
+{
+    // Names a folder listing can show (every day's pattern, a pattern typed in the box) that no send
+    // run could take: each would stop every later send at it.
+    EntornoTransferencia::escribe(entorno.valEnv(), QStringLiteral("M1234001.0ab"));
+    EntornoTransferencia::escribe(entorno.valEnv(), QStringLiteral("T1234001.351"));
+    EntornoTransferencia::escribe(entorno.valEnv(), QStringLiteral("E1234004.351"), "0003\r\n");
+    const char* const casos[] = {
+        "M1234001.0ab", // a day that is no number
+        "T1234001.351", // no such type
+        "E1234004.351", // not in the send folder of its letter
+        "E1234009.351", // gone from its folder since it was listed
+    };
+    for (const char* nombre : casos) {
+        SCOPED_TRACE(nombre);
+        avisos.grabados().limpia();
+        listas.agregaDobleClic(QString::fromLatin1(nombre));
+        EXPECT_EQ(avisos.grabados().textos(), QStringList({NO_EXISTE}));
+        EXPECT_EQ(avisos.grabados().avisos().value(0).icono, Avisos::Icono::Ninguno);
+    }
+    EXPECT_TRUE(listas.envio().vacia());
 }
 
 TEST_F(ListasPreValTest, elNombreTecleadoSeAgregaEnMayusculasCadaVez)
@@ -136,7 +158,7 @@ TEST_F(ListasPreValTest, unNombreTecleadoQueNoEsUnArchivoDeLaCarpetaSeRechaza)
     EntornoTransferencia::escribe(entorno.pagEnv(), QStringLiteral("M1234008.351"));
     QDir().mkpath(entorno.valEnv() + QStringLiteral("/M1234007.351"));
     const char* const casos[] = {
-        "M1234001.351",      // not there
+        "M1234005.351",      // not there
         "../M1234009.351",   // the folder above the send folder
         "M1234008.351",      // in another type's send folder
         "M1234007.351",      // a folder, not a file
@@ -273,4 +295,17 @@ TEST_F(ListasPreValTest, soloUnaRespuestaLlegadaSeRevisa)
     EXPECT_EQ(listas.respuestaElegida(llegada), QStringLiteral("k1234001.351"));
     listas.envio().quita(llegada);
     EXPECT_EQ(listas.respuestaElegida(llegada), std::nullopt);
+}
+
+TEST_F(ListasPreValTest, laRevisionFechaEnElIdiomaDelPrograma)
+{
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
+    // An "err" answer of no known letter: the header alone, with the date and the time of the review.
+    const ListaEnvio::Id llegada = agregaLlegada(QStringLiteral("z1234001.err"));
+    const std::optional<TextoRevision> revision = listas.revision(llegada);
+    ASSERT_TRUE(revision.has_value());
+    EXPECT_TRUE(revision->texto.contains(QRegularExpression(
+        QStringLiteral("^Veltrano  -  Revisión Archivo: Z1234001\\.ERR  -  \\d\\d/\\d\\d/\\d\\d  "
+                       "\\d\\d:\\d\\d:\\d\\d [ap]\\.\u00a0m\\.\r\n\r\n$"))))
+        << revision->texto.toStdString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AvisosConAccion.h"
 #include "EntornoTransferencia.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/ServidorFtp.h"
@@ -20,13 +21,26 @@
 #include <functional>
 #include <memory>
 
-// For tests: local file steps that fail where the test says, as a locked file or a missing drive
-// would; every other step is the real one.
+// For tests: local file steps that fail where the test says, as a locked file would (which cannot be
+// made here); every other step is the real one.
 class ArchivosConFallas final : public ArchivosLocales
 {
 public:
     // The next copies to that destination's file name fail with these numbers, one per copy.
     void fallaCopia(const QString& nombre, std::deque<int> numeros) { m_fallas[nombre] = std::move(numeros); }
+    // The next deletions of a file of that name fail with these numbers, one per deletion.
+    void fallaBorrado(const QString& nombre, std::deque<int> numeros) { m_fallasBorrado[nombre] = std::move(numeros); }
+
+    Fallo borra(const QString& ruta) override
+    {
+        std::deque<int>& fallas = m_fallasBorrado[QFileInfo(ruta).fileName()];
+        if (!fallas.empty()) {
+            const int numero = fallas.front();
+            fallas.pop_front();
+            return Error{numero, QStringLiteral("falla de prueba")};
+        }
+        return ArchivosLocales::borra(ruta);
+    }
 
     Fallo copia(const QString& origen, const QString& destino) override
     {
@@ -41,6 +55,7 @@ public:
 
 private:
     QMap<QString, std::deque<int>> m_fallas;
+    QMap<QString, std::deque<int>> m_fallasBorrado;
 };
 
 // For tests: the send run and the polling of one transfer window over a real FTP server, with the
@@ -51,7 +66,7 @@ class PreValConServidor
 public:
     explicit PreValConServidor(OpcionesServidorFtp opciones = OpcionesServidorFtp())
         : servidor(std::move(opciones)),
-          listas(estado(), entorno.campos, avisos, tmrPreVal),
+          listas(estado(), entorno.campos, conAccion, tmrPreVal),
           eftpEnvio(estado().ajustes, [this] { enEventosDelEnvio(); }),
           eftpRecepcion(estado().ajustes, [this] { enEventosDelSondeo(); }),
           envio(acciones(), eftpEnvio, [this] { ++boletines; }, [this] { return respondePrompt(); }),
@@ -64,7 +79,7 @@ public:
     }
 
     EstadoCompartido& estado() { return *entorno.estado; }
-    AccionesPreVal acciones() { return {estado(), transferencia, entorno.campos, avisos, listas, tmrPreVal, archivos}; }
+    AccionesPreVal acciones() { return {estado(), transferencia, entorno.campos, conAccion, listas, tmrPreVal, archivos}; }
 
     // An office file in the send folder of its letter, put on the send list as a double-click would.
     QByteArray agrega(const QString& nombre, const QByteArray& contenido = {})
@@ -103,7 +118,9 @@ public:
     EntornoTransferencia entorno;
     ServidorFtp servidor;
     bool iniciado = false;
-    AvisosGrabados avisos;
+    // What the runs show and ask; an action can run while a message or a question is open.
+    AvisosConAccion conAccion;
+    AvisosGrabados& avisos = conAccion.grabados();
     QTimer tmrPreVal;
     EstadoTransferencia transferencia;
     ArchivosConFallas archivos;

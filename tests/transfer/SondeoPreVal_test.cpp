@@ -169,6 +169,30 @@ TEST(SondeoPreVal, unTickMientrasOtroCorreNoHaceNada)
     EXPECT_TRUE(p.avisos.textos().isEmpty());
 }
 
+TEST(SondeoPreVal, unTickQueTocaMientrasSuMensajeDeFalloEstaAbiertoNoHaceNada)
+{
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::RechazaAcceso;
+    PreValConServidor p(opciones);
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("C1234002.351")});
+    // The message box lets the timer's next tick run.
+    p.conAccion.duranteElAviso([&p] { p.sondeo.tmrPreVal_Timer(); });
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_EQ(p.avisos.textos(), QStringList(QStringLiteral("Usuario o Contraseña no válido")));
+    EXPECT_EQ(p.accesos(), 1);
+    EXPECT_FALSE(p.sondeo.enCurso());
+    EXPECT_TRUE(p.tmrPreVal.isActive());
+    EXPECT_EQ(p.textosRecepcion(), QStringList(QStringLiteral("C1234002.351")));
+
+    // Once the message is closed the next tick runs again.
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.avisos.textos().size(), 2);
+    EXPECT_EQ(p.accesos(), 2);
+}
+
 TEST(SondeoPreVal, detenerDuranteUnTickLoTerminaYVaciaLaRecepcion)
 {
     PreValConServidor p;

@@ -20,6 +20,8 @@ public:
 
     QString claveActualizacion() const;
     bool ponClaveActualizacion(const QString& clave);
+    // The private file that holds that password where no keyring took it.
+    QString archivoClaveActualizacion() const { return archivoClave(); }
 
     int sumandoCifrado() const;
     void ponSumandoCifrado(int sumando);

@@ -22,8 +22,8 @@ struct EntornoRevision
     std::function<QString()> carpetaValRec;
     // The clock of the header; the system clock when empty (for tests).
     std::function<QDateTime()> reloj;
-    // The header's date and time designators.
-    QLocale locale = QLocale::system();
+    // The header's date and time designators: the program's own.
+    QLocale locale = QLocale();
 };
 
 // The review as the caller's text box is to hold it: plain text, never rich text, and whether bold.

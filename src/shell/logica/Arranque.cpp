@@ -25,8 +25,10 @@ Resultado<QString> textoRequerido(const RegistroParametros& fila, const QString&
     return fila.texto(columna);
 }
 
+// Oldest first, so that of several changes of one column the latest-dated one is applied last.
 const QString CONSULTA_PENDIENTES = QStringLiteral("select campo, valor from actualizaciones "
-                                                   "where fecha is not null and date(fecha) <= date(?) order by rowid");
+                                                   "where fecha is not null and date(fecha) <= date(?) "
+                                                   "order by date(fecha), rowid");
 const QString BORRA_PENDIENTES = QStringLiteral("delete from actualizaciones "
                                                 "where fecha is not null and date(fecha) <= date(?)");
 } // namespace
@@ -183,6 +185,10 @@ Fallo Arranque::ejecuta(EstadoCompartido& estado, CamposConfiguracion& campos, c
     const auto passFtp = Decodifica_Cadena(*textos[1], estado.sumando());
     if (!passFtp)
         return passFtp.error();
+    // The configuration window shows Password decoded: a column it cannot show would be blanked by its
+    // next save.
+    if (const auto password = DatosConfiguracion::passwordDeFila(fila, estado.sumando()); !password)
+        return password.error();
 
     if (*aplicados > 0) {
         if (Fallo f = guardaPendientes(estado.Conexion, fila, hoy)) {

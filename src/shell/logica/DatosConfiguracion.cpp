@@ -52,7 +52,15 @@ DatosConfiguracion::Vista DatosConfiguracion::desdeFila(const RegistroParametros
         v.campos[c.campo] = fila.texto(QString::fromLatin1(c.columna));
     for (const CampoCarpeta& c : OTROS_CAMPOS)
         v.campos[c.campo] = fila.texto(QString::fromLatin1(c.columna));
-    const auto password = Decodifica_Cadena(fila.texto(u"Password"), sumando);
-    v.campos[13] = password ? password->toLower() : QString();
+    const auto password = passwordDeFila(fila, sumando);
+    v.campos[13] = password ? *password : QString();
     return v;
+}
+
+Resultado<QString> DatosConfiguracion::passwordDeFila(const RegistroParametros& fila, int sumando)
+{
+    const auto password = Decodifica_Cadena(fila.texto(u"Password"), sumando);
+    if (!password)
+        return password.error();
+    return password->toLower();
 }

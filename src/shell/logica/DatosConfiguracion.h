@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/comun/Error.h"
 #include "shell/logica/RegistroParametros.h"
 
 #include <QString>
@@ -38,6 +39,11 @@ int campoDeSelector(int selector);
 // The address column of an access type (0 Host_Ras, 1 Host_Internet, 2 Host); empty for another value.
 QString columnaServidor(int tipoAcceso);
 
-// Row to fields, as the window fills them. The Password field holds the decoded, lower-cased value.
+// What the Password field shows of the row: the decoded, lower-cased column; the scrambler's error when
+// the column cannot be decoded.
+Resultado<QString> passwordDeFila(const RegistroParametros& fila, int sumando);
+
+// Row to fields, as the window fills them. The Password field holds the decoded, lower-cased value
+// (empty when it cannot be decoded; start-up refuses such a row).
 Vista desdeFila(const RegistroParametros& fila, int sumando);
 } // namespace DatosConfiguracion

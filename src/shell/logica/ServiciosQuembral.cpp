@@ -37,29 +37,31 @@ void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCom
             avisos.advierte(MensajesServidor::controlOcupado());
         return;
     }
-    const QString local = estado.rutas.archivo(CARPETA_C, ARCHIVO_BOLETIN);
+    // Looked up at each step: an old copy whose name differs in case is not the one downloaded.
+    const auto local = [&estado] { return estado.rutas.archivo(CARPETA_C, ARCHIVO_BOLETIN); };
     bool conectado = false;
     const auto refresca = [&]() -> Fallo {
         if (Fallo f = Conecta_Servidor(ftp, true, estado))
             return f;
         conectado = true;
         // An old copy must never show as today's news.
-        if (QFile::exists(local)) {
-            if (Fallo f = Borra_Archivo(local))
+        if (QFile::exists(local())) {
+            if (Fallo f = Borra_Archivo(local()))
                 return f;
             QCoreApplication::processEvents();
         }
         if (Fallo f = Recibe_Archivo(ftp, CARPETA_C, estado.Dir_update, ARCHIVO_BOLETIN, estado))
             return f;
+        const QString descargado = local();
         LectorTexto lector;
-        if (!lector.abre(local)) {
+        if (!lector.abre(descargado)) {
             ponBoletin(QString(), false);
             return std::nullopt;
         }
         const auto texto = Boletin::compone(lector.siguienteLinea().value_or(QByteArray()), estado.Conexion);
         if (!texto)
             return texto.error();
-        if (Fallo f = Borra_Archivo(local))
+        if (Fallo f = Borra_Archivo(descargado))
             return f;
         QCoreApplication::processEvents();
         if (texto->muestra())
@@ -76,6 +78,8 @@ void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCom
         const bool sinConexion = n == 1014 || n == NumeroFtp::SIN_CONEXION;
         if (n == NumeroFtp::NO_EXISTE) {
             ponBoletin(QString(), false);
+        } else if (n == NumeroFtp::CANCELADA) {
+            // Ended under the refresh (its send run's window closed, the program ending): nothing to say.
         } else if (sinConexion) {
             if (boton)
                 avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
@@ -85,7 +89,7 @@ void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCom
         } else {
             avisos.error(MensajesServidor::general(*fallo));
         }
-        Borra_Archivo(local);
+        Borra_Archivo(local());
     }
     // Only a session this refresh opened is closed: the control may be serving another action.
     if (conectado)
@@ -134,15 +138,17 @@ void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado
     const Fallo fallo = envia();
     // The password never stays on disk in the clear.
     Borra_Archivo(local);
+    // Whatever failed, the user hears that the password did not go.
+    const QString noEnviado = QStringLiteral("El password no fue enviado.");
     if (!fallo) {
         avisos.informa(QStringLiteral("Envio satisfactorio"));
     } else if (esAccesoNegado(fallo->numero)) {
-        avisos.error(MensajesServidor::usuarioNoAceptado());
+        avisos.error(MensajesServidor::usuarioNoAceptado() + QStringLiteral("\n\n") + noEnviado);
     } else if (fallo->numero == NumeroFtp::SIN_CONEXION) {
-        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
+        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)) + QStringLiteral("\n\n") + noEnviado);
     } else {
         Error e = *fallo;
-        e.descripcion = QStringLiteral("El password no fue enviado. %1").arg(e.descripcion);
+        e.descripcion = noEnviado + QLatin1Char(' ') + e.descripcion;
         avisos.error(MensajesServidor::general(e));
     }
     if (conectado)

@@ -3,6 +3,7 @@
 #include "platform/avisos/Avisos.h"
 #include "shell/logica/DatosConfiguracion.h"
 #include "shell/logica/GuardaConfiguracion.h"
+#include "shell/ventanas/LimiteTecleado.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,8 +11,10 @@
 #include <QFileDialog>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,6 +45,10 @@ const char* const ETIQUETAS[CamposConfiguracion::NUMERO_CAMPOS] = {
     "Dir. Envío de Archivos de Profepa",
     "Dir. Recepción de Archivos de Profepa",
 };
+
+constexpr int ANCHO_MAXIMO_NOMBRE = 640;
+// Characters of a folder field.
+constexpr int ANCHO_CARPETA = 40;
 
 // The label index above each field.
 constexpr int ETIQUETA_DE_CAMPO[CamposConfiguracion::NUMERO_CAMPOS] = {0,  17, 3,  12, -1, 4,  5,  6,  7,  8, 9,
@@ -98,9 +105,14 @@ void frmParametros::construyeUi()
         ui.lblParametros[i] = new QLabel(QString::fromUtf8(ETIQUETAS[i]), this);
         ui.lblParametros[i]->setObjectName(QStringLiteral("lblParametros_%1").arg(i));
     }
-    ui.txtParametros[3]->setEchoMode(QLineEdit::Password);
-    ui.txtParametros[13]->setEchoMode(QLineEdit::Password);
-    ui.txtParametros[13]->setMaxLength(DatosConfiguracion::MAXIMO_PASSWORD);
+    // The telephone and the password show a "*" for each character.
+    for (int oculto : {3, 13}) {
+        ui.txtParametros[oculto]->setEchoMode(QLineEdit::Password);
+        ui.txtParametros[oculto]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
+    // Eight characters for typing only: a stored or pushed value is shown and saved back whole.
+    m_limitePassword = new LimiteTecleado(DatosConfiguracion::MAXIMO_PASSWORD, ui.txtParametros[13]);
+    ui.txtParametros[13]->setValidator(m_limitePassword);
     ui.cboParametros = new QComboBox(this);
     ui.cboParametros->setObjectName(QStringLiteral("cboParametros"));
     ui.cboParametros->addItems({QStringLiteral("MODEM"), QStringLiteral("INTERNET"), QStringLiteral("RADIO MODEM")});
@@ -148,6 +160,8 @@ void frmParametros::construyeUi()
         const int fila = selector / 2;
         const int columna = (selector % 2) * 2;
         rejillaDir->addWidget(ui.lblParametros[ETIQUETA_DE_CAMPO[campo]], fila * 2, columna, 1, 2);
+        // Room for a folder of a usual depth.
+        ui.txtParametros[campo]->setMinimumWidth(ANCHO_CARPETA * ui.txtParametros[campo]->fontMetrics().averageCharWidth());
         rejillaDir->addWidget(ui.txtParametros[campo], fila * 2 + 1, columna);
         rejillaDir->addWidget(boton, fila * 2 + 1, columna + 1);
     }
@@ -155,6 +169,14 @@ void frmParametros::construyeUi()
     ui.sstParametros->addTab(directorios, QStringLiteral("Directorios de Archivos"));
     principal->addWidget(ui.sstParametros);
 
+    // What the access type and the proxy box show and hide keeps its place, so the columns never move.
+    const QList<QWidget*> segunTipo{ui.txtParametros[3], ui.txtParametros[4], ui.txtParametros[13],
+                                    ui.lblParametros[12], ui.lblParametros[2], ui.chkParametros};
+    for (QWidget* w : segunTipo) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
     for (int oculto : {3, 4, 13})
         ui.txtParametros[oculto]->setVisible(false);
     ui.lblParametros[12]->setVisible(false);
@@ -169,16 +191,16 @@ void frmParametros::construyeUi()
 void frmParametros::Imprime_Datos()
 {
     const auto vista = DatosConfiguracion::desdeFila(m_estado.rsParametros, m_estado.sumando());
-    ui.txtParametros[0]->setText(vista.campos[0]);
-    ui.txtParametros[1]->setText(vista.campos[1]);
+    ponTexto(0, vista.campos[0]);
+    ponTexto(1, vista.campos[1]);
     ui.cboParametros->setCurrentIndex(vista.posicion >= 0 && vista.posicion <= 2 ? vista.posicion : -1);
     cboParametros_Change();
     if (vista.ponCampo2)
-        ui.txtParametros[2]->setText(vista.campos[2]);
+        ponTexto(2, vista.campos[2]);
     ui.chkParametros->setChecked(vista.proxy);
     ui.txtParametros[4]->setVisible(vista.proxy);
     for (int i = 3; i < NUMERO_CAMPOS; ++i)
-        ui.txtParametros[i]->setText(vista.campos[i]);
+        ponTexto(i, vista.campos[i]);
 }
 
 void frmParametros::cboParametros_Change()
@@ -196,7 +218,7 @@ void frmParametros::cboParametros_Change()
         ui.txtParametros[4]->setVisible(false);
     else
         ui.txtParametros[4]->setVisible(ui.chkParametros->isChecked());
-    ui.txtParametros[2]->setText(m_estado.rsParametros.texto(DatosConfiguracion::columnaServidor(posicion)));
+    ponTexto(2, m_estado.rsParametros.texto(DatosConfiguracion::columnaServidor(posicion)));
 }
 
 void frmParametros::chkParametros_Click()
@@ -214,7 +236,35 @@ QString frmParametros::campo(int indice) const
 void frmParametros::ponCampo(int indice, const QString& texto)
 {
     if (indice >= 0 && indice < NUMERO_CAMPOS)
-        ui.txtParametros[indice]->setText(texto);
+        ponTexto(indice, texto);
+}
+
+void frmParametros::ponTexto(int indice, const QString& texto)
+{
+    if (indice == 13)
+        m_limitePassword->admite(texto);
+    QLineEdit* campo = ui.txtParametros[indice];
+    campo->setText(texto);
+    // Shown from its start: a long folder's beginning says more than its tail.
+    campo->setCursorPosition(0);
+    if (indice == 1) {
+        // The agent's name whole, up to a sensible width.
+        const QFontMetrics fm = campo->fontMetrics();
+        const int marco = campo->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        campo->setMinimumWidth(qMin(fm.horizontalAdvance(texto) + marco + 2, ANCHO_MAXIMO_NOMBRE));
+    }
+}
+
+void frmParametros::showEvent(QShowEvent* evento)
+{
+    // Opened in the middle of the screen the first time, as the other windows are; later where the
+    // user left it.
+    if (!m_colocada) {
+        m_colocada = true;
+        if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+            move(pantalla->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(evento);
 }
 
 void frmParametros::cmdParametros_Click(int selector)
@@ -223,7 +273,7 @@ void frmParametros::cmdParametros_Click(int selector)
     if (indice < 0)
         return;
     if (const auto elegida = m_selector(ui.txtParametros[indice]->text()))
-        ui.txtParametros[indice]->setText(*elegida);
+        ponTexto(indice, *elegida);
 }
 
 void frmParametros::Muestra_Botones(bool edicion)

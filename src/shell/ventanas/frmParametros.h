@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class Avisos;
+class LimiteTecleado;
 
 // "Parámetros del Sistema": the working copy of the parameters row, loaded hidden at start-up and
 // kept for the whole run; other windows read its fields by index.
@@ -59,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void construyeUi();
@@ -67,9 +69,13 @@ private:
     void cmdParametros_Click(int selector);
     void Muestra_Botones(bool edicion);
     void Habilita_Controles(bool habilita);
+    // The program's own writing of a field, shown whole.
+    void ponTexto(int indice, const QString& texto);
 
     EstadoCompartido& m_estado;
     Avisos& m_avisos;
     SelectorCarpeta m_selector;
+    LimiteTecleado* m_limitePassword = nullptr;
+    bool m_colocada = false;
     Controles ui;
 };

@@ -21,6 +21,11 @@
 
 #include <utility>
 
+namespace
+{
+constexpr int ANCHO_PANEL = 90;
+} // namespace
+
 frmPrincipal::frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy,
                            std::unique_ptr<ClienteFtp> eftpPrincipal, QWidget* padre)
     : QMainWindow(padre), m_estado(estado), m_avisos(avisos), m_eftpPrincipal(std::move(eftpPrincipal)),
@@ -61,9 +66,9 @@ void frmPrincipal::construyeUi()
         ui.stbPrincipal[i] = new QLabel(this);
         ui.stbPrincipal[i]->setObjectName(QStringLiteral("stbPrincipal_%1").arg(i + 1));
         ui.stbPrincipal[i]->setToolTip(QString::fromUtf8(AYUDAS[i]));
-        ui.stbPrincipal[i]->setMinimumWidth(120);
         statusBar()->addWidget(ui.stbPrincipal[i], i == 1 ? 1 : 0);
     }
+    ponPanel(0, QString());
     statusBar()->setObjectName(QStringLiteral("stbPrincipal"));
     connect(&m_reloj, &QTimer::timeout, this, &frmPrincipal::actualizaReloj);
     m_reloj.start(1000);
@@ -74,10 +79,33 @@ void frmPrincipal::construyeUi()
 
 void frmPrincipal::actualizaReloj()
 {
+    // The program's own date and time formats (Idioma).
     const QDateTime ahora = QDateTime::currentDateTime();
-    const QLocale es(QLocale::Spanish, QLocale::Mexico);
-    ui.stbPrincipal[2]->setText(es.toString(ahora.date(), QStringLiteral("dd/MM/yyyy")));
-    ui.stbPrincipal[4]->setText(es.toString(ahora.time(), QStringLiteral("hh:mm:ss")));
+    const QLocale programa;
+    ponPanel(2, programa.toString(ahora.date(), QLocale::ShortFormat));
+    ponPanel(4, programa.toString(ahora.time(), QLocale::ShortFormat));
+}
+
+void frmPrincipal::ponPanel(int indice, const QString& texto)
+{
+    // Panel 2 takes the free width; the others are as wide as their text, and a little more.
+    QLabel* panel = ui.stbPrincipal[indice];
+    panel->setText(texto);
+    panel->setMinimumWidth(qMax(ANCHO_PANEL, panel->sizeHint().width()));
+    if (isVisible())
+        anchoMinimo();
+}
+
+void frmPrincipal::anchoMinimo()
+{
+    // Never narrower than the status bar's panels side by side, so that none stands over another.
+    setMinimumWidth(statusBar()->minimumSizeHint().width());
+}
+
+void frmPrincipal::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    anchoMinimo();
 }
 
 Fallo frmPrincipal::Form_Load()
@@ -95,7 +123,7 @@ Fallo frmPrincipal::Form_Load()
         return f;
 
     setWindowTitle(Arranque::tituloVentana(m_estado.NumPatente, m_estado.rsParametros.texto(u"Agente")));
-    ui.stbPrincipal[3]->setText(Arranque::textoDiaJuliano(m_estado.DiaJuliano));
+    ponPanel(3, Arranque::textoDiaJuliano(m_estado.DiaJuliano));
     ui.imgPrincipal->setPixmap(Imagenes::fondo(1));
     ui.imgPrincipal->resize(6500 / TWIPS_POR_PIXEL, 4800 / TWIPS_POR_PIXEL);
     Form_Resize();
@@ -134,11 +162,15 @@ void frmPrincipal::construyeBarra()
         ui.acciones.insert(clave, a);
         return a;
     };
+    // Every picture exactly the toolbar's size, so that every caption stands at one height.
+    const QSize tamano = ui.tlbPrincipal->iconSize();
     const auto boton = [&](const QString& clave, const QString& texto, const QString& ayuda, QStyle::StandardPixmap icono,
-                           QMenu* menu = nullptr) {
-        ui.tlbPrincipal->addSeparator();
+                           QMenu* menu = nullptr, bool separador = true) {
+        if (separador)
+            ui.tlbPrincipal->addSeparator();
         QAction* a = accion(ui.tlbPrincipal, clave, texto, ayuda);
-        a->setIcon(style()->standardIcon(icono));
+        a->setIcon(QIcon(style()->standardIcon(icono).pixmap(tamano * 2).scaled(tamano, Qt::KeepAspectRatio,
+                                                                                 Qt::SmoothTransformation)));
         connect(a, &QAction::triggered, this, [this, clave] { Opciones_Menu(clave); });
         if (menu) {
             a->setMenu(menu);
@@ -174,11 +206,13 @@ void frmPrincipal::construyeBarra()
           QStringLiteral("Accesa a la Configuración del Sistema"), QStyle::SP_FileDialogDetailedView);
     boton(QStringLiteral("reportes"), QStringLiteral("Reportes"), QStringLiteral("Genera los reportes de operación"),
           QStyle::SP_FileDialogListView, menuReportes);
+    // An empty placeholder, and no separator, between "Reportes" and "Salir".
     auto* espacio = new QWidget(ui.tlbPrincipal);
+    espacio->setObjectName(QStringLiteral("espacio"));
     espacio->setFixedWidth(24);
     ui.tlbPrincipal->addWidget(espacio);
     boton(QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Finaliza la Ejecución del Sistema"),
-          QStyle::SP_DialogCloseButton);
+          QStyle::SP_DialogCloseButton, nullptr, false);
     ui.tlbPrincipal->addSeparator();
 
     // Windows that do not exist yet.
@@ -248,8 +282,12 @@ void frmPrincipal::muestraVentana(const QString& clave)
 
 void frmPrincipal::confirmaSalida()
 {
-    if (!m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion))
-        return;
+    if (m_avisos.preguntaSiNo(QStringLiteral("¿Deseas Salir del Sistema?"), Avisos::Icono::Informacion))
+        termina();
+}
+
+void frmPrincipal::termina()
+{
     m_terminando = true;
     // Whatever waits on the server stops now: each window ends its own action as its close box does.
     for (const QPointer<QWidget>& v : std::as_const(m_ventanas)) {
@@ -264,11 +302,14 @@ void frmPrincipal::confirmaSalida()
 
 void frmPrincipal::closeEvent(QCloseEvent* evento)
 {
-    // The close box asks first; once the program is ending nothing holds the close back.
-    if (!m_terminando) {
+    // Only the user's close box asks. A close from code, or from the session ending, goes ahead and
+    // ends the program as a confirmed exit does.
+    if (!m_terminando && evento->spontaneous()) {
         evento->ignore();
         confirmaSalida();
         return;
     }
+    if (!m_terminando)
+        termina();
     QMainWindow::closeEvent(evento);
 }

@@ -73,14 +73,20 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void construyeUi();
     void construyeBarra();
     void confirmaSalida();
+    // Ends the program at once, without asking.
+    void termina();
     void muestraVentana(const QString& clave);
     void Envia_Password();
     void actualizaReloj();
+    // A status-bar panel's text; the panel grows to hold it.
+    void ponPanel(int indice, const QString& texto);
+    void anchoMinimo();
     void Form_Resize();
 
     EstadoCompartido& m_estado;

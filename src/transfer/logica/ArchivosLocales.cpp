@@ -12,6 +12,17 @@ QString nativo(const QString& ruta)
 {
     return QDir::toNativeSeparators(ruta);
 }
+// A folder that is not there (a share not mounted, a folder moved away) is the platform's 68, so that
+// the user can put it back and try again; a missing file in a folder that is there stays 53.
+Fallo carpetaDisponible(const QFileInfo& archivo)
+{
+    if (archivo.filePath().isEmpty())
+        return Error{NumeroError::DISPOSITIVO_NO_DISPONIBLE, QStringLiteral("No hay ninguna carpeta configurada.")};
+    if (!archivo.absoluteDir().exists())
+        return Error{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
+                     QStringLiteral("No se encuentra la ruta o directorio '%1'").arg(nativo(archivo.absolutePath()))};
+    return std::nullopt;
+}
 } // namespace
 
 bool mismoArchivo(const QString& a, const QString& b)
@@ -24,12 +35,13 @@ bool mismoArchivo(const QString& a, const QString& b)
 Fallo ArchivosLocales::copia(const QString& origen, const QString& destino)
 {
     const QFileInfo fuente(origen);
+    if (Fallo f = carpetaDisponible(fuente))
+        return f;
     if (origen.isEmpty() || !fuente.isFile())
         return Error{NumeroError::ARCHIVO_NO_ENCONTRADO, QStringLiteral("No se encontró el archivo '%1'").arg(nativo(origen))};
     const QFileInfo meta(destino);
-    if (destino.isEmpty() || !meta.absoluteDir().exists())
-        return Error{NumeroError::RUTA_NO_ENCONTRADA,
-                     QStringLiteral("No se encontró la ruta de acceso '%1'").arg(nativo(meta.absolutePath()))};
+    if (Fallo f = carpetaDisponible(meta))
+        return f;
     if (mismoArchivo(origen, destino))
         return std::nullopt;
 
@@ -56,6 +68,8 @@ Fallo ArchivosLocales::copia(const QString& origen, const QString& destino)
 
 Fallo ArchivosLocales::borra(const QString& ruta)
 {
+    if (Fallo f = carpetaDisponible(QFileInfo(ruta)))
+        return f;
     return Borra_Archivo(ruta);
 }
 

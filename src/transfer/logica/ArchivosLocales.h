@@ -17,12 +17,11 @@ public:
     virtual ~ArchivosLocales() = default;
 
     // Copies the file over any file of the destination's name. Copying a file onto itself does
-    // nothing. 53 when the source is missing, 76 when the destination's folder is (or none is
-    // configured: an empty destination), 70 when it cannot
-    // be read or written.
+    // nothing. 68 when the folder of either file is not there (or none is configured: an empty path),
+    // 53 when the source is missing from its folder, 70 when it cannot be read or written.
     virtual Fallo copia(const QString& origen, const QString& destino);
 
-    // Deletes the file when it exists, read-only or not.
+    // Deletes the file when it exists, read-only or not; 68 when its folder is not there.
     virtual Fallo borra(const QString& ruta);
 
     // The file's length; nothing when there is no such file.

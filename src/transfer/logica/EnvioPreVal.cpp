@@ -34,9 +34,9 @@ bool esPagoElectronico(const QString& nombre)
 } // namespace
 
 EnvioPreVal::EnvioPreVal(AccionesPreVal acciones, ClienteFtp& eftpEnvio, std::function<void()> actualizaBoletin,
-                         std::function<bool()> pidePassword)
+                         std::function<bool()> pidePassword, std::function<void()> cancelaBoletin)
     : m_acciones(acciones), m_ftp(eftpEnvio), m_actualizaBoletin(std::move(actualizaBoletin)),
-      m_pidePassword(std::move(pidePassword))
+      m_pidePassword(std::move(pidePassword)), m_cancelaBoletin(std::move(cancelaBoletin))
 {
 }
 
@@ -90,8 +90,11 @@ void EnvioPreVal::corre(Tipo tipo)
 
 Fallo EnvioPreVal::envia()
 {
-    if (m_actualizaBoletin)
+    if (m_actualizaBoletin) {
+        m_enBoletin = true;
         m_actualizaBoletin();
+        m_enBoletin = false;
+    }
     if (Fallo f = siCancelado())
         return f;
     EstadoCompartido& estado = m_acciones.estado;
@@ -286,6 +289,8 @@ void EnvioPreVal::cancela()
         return;
     m_cancelado = true;
     m_ftp.cancela();
+    if (m_enBoletin && m_cancelaBoletin)
+        m_cancelaBoletin();
 }
 
 Fallo EnvioPreVal::siCancelado() const
@@ -302,7 +307,8 @@ FilaRecepcion EnvioPreVal::filaRecepcion(const FilaEnvio& envio, const Enrutamie
     fila.texto = envio.texto;
     fila.imagen = envio.imagen;
     fila.EstadoPrev = conPrimera ? QString() : FilaRecepcion::LLEGADA;
-    fila.HoraEnvio = QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm AP"));
+    // A twelve-hour clock with the program's own morning or afternoon designator.
+    fila.HoraEnvio = QLocale().toString(QTime::currentTime(), QStringLiteral("hh:mm Ap"));
     fila.RutaPrev = conPrimera ? envio.RutaPre : QString();
     fila.RutaVal = envio.RutaVal;
     fila.ArchivoPrev = ruta.ArchivoPrev;

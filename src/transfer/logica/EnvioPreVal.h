@@ -19,10 +19,11 @@ class ClienteFtp;
 class EnvioPreVal final
 {
 public:
-    // actualizaBoletin: the main window's quiet news refresh. pidePassword: the modal payment-password
-    // prompt; it leaves its verdict in PassBanAceptado and gives it.
+    // actualizaBoletin: the main window's quiet news refresh; cancelaBoletin ends the server operation
+    // it waits on (on the main window's control). pidePassword: the modal payment-password prompt; it
+    // leaves its verdict in PassBanAceptado and gives it.
     EnvioPreVal(AccionesPreVal acciones, ClienteFtp& eftpEnvio, std::function<void()> actualizaBoletin,
-                std::function<bool()> pidePassword);
+                std::function<bool()> pidePassword, std::function<void()> cancelaBoletin = {});
     EnvioPreVal(const EnvioPreVal&) = delete;
     EnvioPreVal& operator=(const EnvioPreVal&) = delete;
 
@@ -33,8 +34,9 @@ public:
     void cierreComun();
 
     bool enCurso() const { return m_enCurso; }
-    // Ends the run under way as soon as it can: the server operation that waits fails with 1000, and
-    // the run stops before its next step. The rows it handled stay registered.
+    // Ends the run under way as soon as it can: the server operation that waits fails with 1000 (the
+    // news refresh's too, while the run waits inside it), and the run stops before its next step. The
+    // rows it handled stay registered.
     void cancela();
 
     // The reception row of a handled send row, its answers awaited.
@@ -68,7 +70,9 @@ private:
     ClienteFtp& m_ftp;
     std::function<void()> m_actualizaBoletin;
     std::function<bool()> m_pidePassword;
+    std::function<void()> m_cancelaBoletin;
     QList<ListaEnvio::Id> m_manejadas;
     bool m_enCurso = false;
+    bool m_enBoletin = false;
     bool m_cancelado = false;
 };

@@ -30,6 +30,20 @@ FilaEnvio ListasPreVal::filaPendiente(const QString& nombre, std::optional<int> 
     return fila;
 }
 
+bool ListasPreVal::esArchivoParaEnviar(const QString& nombre) const
+{
+    // Only a sent file's name is looked for, so the text never reaches another folder.
+    const std::optional<Enrutamiento::Tipo> tipo =
+        NombresArchivo::pareceArchivoEnviado(nombre) ? Enrutamiento::tipoDe(nombre) : std::nullopt;
+    const QString ruta = tipo ? Enrutamiento::archivoEn(m_estado.rutas, m_campos.campo(tipo->campoEnvio), nombre)
+                              : QString();
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
+        m_avisos.avisa(MensajesTransferencia::archivoNoExiste());
+        return false;
+    }
+    return true;
+}
+
 void ListasPreVal::agregaDobleClic(const QString& nombre)
 {
     if (nombre.isEmpty())
@@ -41,21 +55,18 @@ void ListasPreVal::agregaDobleClic(const QString& nombre)
             return;
         }
     }
+    // A listed name is checked as a typed one: a name the send run cannot read a day from, or a file
+    // it cannot find, would stop every later send at it.
+    if (!esArchivoParaEnviar(nombre))
+        return;
     const QString carpetaPago = m_campos.campo(Enrutamiento::Campo::PAG_ENV);
     m_envio.agrega(filaPendiente(nombre, IconoArchivo::deArchivo(nombre, carpetaPago, m_estado.rutas)));
 }
 
 bool ListasPreVal::agregaTecleado(const QString& texto)
 {
-    // Only a sent file's name is looked for, so typed text never reaches another folder.
-    const std::optional<Enrutamiento::Tipo> tipo =
-        NombresArchivo::pareceArchivoEnviado(texto) ? Enrutamiento::tipoDe(texto) : std::nullopt;
-    const QString ruta = tipo ? Enrutamiento::archivoEn(m_estado.rutas, m_campos.campo(tipo->campoEnvio), texto)
-                              : QString();
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
-        m_avisos.avisa(MensajesTransferencia::archivoNoExiste());
+    if (!esArchivoParaEnviar(texto))
         return false;
-    }
     const QString carpetaPago = m_campos.campo(Enrutamiento::Campo::PAG_ENV);
     const QString nombre = texto.toUpper();
     m_envio.agrega(filaPendiente(nombre, IconoArchivo::deArchivo(texto, carpetaPago, m_estado.rutas)));

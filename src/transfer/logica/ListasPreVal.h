@@ -32,7 +32,8 @@ public:
     // A pending row for an office file of that name, with its picture and its answers' server folders.
     FilaEnvio filaPendiente(const QString& nombre, std::optional<int> imagen) const;
 
-    // A listed office file, unless the same name (same case) is already pending.
+    // A listed office file, unless the same name (same case) is already pending or it is not a sent
+    // file of the send folder of its letter (as agregaTecleado checks it).
     void agregaDobleClic(const QString& nombre);
     // A name typed in the window, upper-cased, when it names a sent file of the send folder of its
     // letter; true when it was added.
@@ -55,6 +56,9 @@ public:
     static const QString TITULO_REVISION;
 
 private:
+    // Whether the name is a sent file's, in the send folder of its letter; the message when it is not.
+    bool esArchivoParaEnviar(const QString& nombre) const;
+
     EstadoCompartido& m_estado;
     const CamposConfiguracion& m_campos;
     Avisos& m_avisos;

@@ -26,6 +26,7 @@ QPushButton* DialogoClave::boton(const QString& nombre, const QString& texto)
     b->setObjectName(nombre);
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->installEventFilter(this);
     return b;
 }
 
@@ -43,17 +44,22 @@ void DialogoClave::closeEvent(QCloseEvent* evento)
 
 bool DialogoClave::eventFilter(QObject* objeto, QEvent* evento)
 {
-    auto* caja = qobject_cast<QLineEdit*>(objeto);
-    if (caja && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            QWidget* siguiente = caja->nextInFocusChain();
-            while (siguiente && siguiente != caja && !(siguiente->focusPolicy() & Qt::TabFocus))
-                siguiente = siguiente->nextInFocusChain();
-            if (siguiente)
-                siguiente->setFocus(Qt::TabFocusReason);
-            return true;
-        }
+    const bool enter = evento->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Enter);
+    // A focused button takes Enter as a click, as everywhere on the desktop.
+    if (auto* boton = qobject_cast<QPushButton*>(objeto); boton && enter) {
+        boton->click();
+        return true;
+    }
+    // Enter in a box moves the focus on and accepts nothing by itself.
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && enter) {
+        QWidget* siguiente = caja->nextInFocusChain();
+        while (siguiente && siguiente != caja && !(siguiente->focusPolicy() & Qt::TabFocus))
+            siguiente = siguiente->nextInFocusChain();
+        if (siguiente)
+            siguiente->setFocus(Qt::TabFocusReason);
+        return true;
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -65,6 +66,37 @@ QToolButton* botonConImagen(QWidget* padre, const QString& nombre, ImagenesTrans
     return b;
 }
 
+// The largest letter, up to the desktop's, whose bold text of every item fits the combo's field: the
+// window's sizes were drawn for a smaller desktop font.
+qreal puntosQueCaben(const QComboBox* combo)
+{
+    constexpr qreal PUNTOS_MINIMOS = 6;
+    // The field's own margins around its text, and a pixel for the cursor.
+    constexpr int MARGENES_CAMPO = 2 * 2 + 1;
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(combo);
+    opcion.editable = true;
+    opcion.frame = combo->hasFrame();
+    opcion.rect = QRect(QPoint(), combo->size());
+    const int disponible =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, combo).width() -
+        MARGENES_CAMPO;
+    QFont letra = combo->font();
+    letra.setBold(true);
+    qreal puntos = letra.pointSizeF();
+    for (; puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
+        letra.setPointSizeF(puntos);
+        const QFontMetrics medida(letra);
+        int ancho = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            ancho = qMax(ancho, medida.horizontalAdvance(combo->itemText(i)) - qMin(0, medida.minLeftBearing()) -
+                                    qMin(0, medida.minRightBearing()));
+        if (ancho <= disponible)
+            break;
+    }
+    return puntos;
+}
+
 // The background picture of both lists, tiled behind their rows.
 void ponFondo(QTreeView* lista)
 {
@@ -94,8 +126,9 @@ frmPreVal::frmPreVal(ModuloTransferencia& modulo, QWidget* padre)
     const AccionesPreVal acciones{m_modulo.estado(), m_modulo.transferencia(), m_modulo.campos(),
                                   m_modulo.avisos(),  *m_listas,              *ui.tmrPreVal,
                                   m_archivos};
-    m_envio = std::make_unique<EnvioPreVal>(acciones, *m_eftpEnvio, servicios.Actualiza_Boletin,
-                                            [this] { return m_modulo.pidePassword(); });
+    m_envio = std::make_unique<EnvioPreVal>(
+        acciones, *m_eftpEnvio, servicios.Actualiza_Boletin, [this] { return m_modulo.pidePassword(); },
+        [this] { m_modulo.servicios().eftpPrincipal().cancela(); });
     m_sondeo = std::make_unique<SondeoPreVal>(acciones, *m_eftpRecepcion);
     connect(ui.tmrPreVal, &QTimer::timeout, this, &frmPreVal::tmrPreVal_Timer);
     construyeUi();
@@ -128,7 +161,6 @@ void frmPreVal::construyeUi()
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(i == 0 ? TiposArchivo::textosDias() : TiposArchivo::textosTipos());
         combo->setCurrentIndex(-1);
-        combo->setStyleSheet(QStringLiteral("QComboBox { color: #000080; font-weight: bold; }"));
         connect(combo, &QComboBox::activated, this, [this, i] { cboPreVal_Click(i); });
         // Typing into the field: nothing happens unless the text selects an item.
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, i] { cboPreVal_Change(i); });
@@ -136,6 +168,11 @@ void frmPreVal::construyeUi()
     }
     ponGeometria(ui.cboPreVal[0], 0, 1080, 2055, 315);
     ponGeometria(ui.cboPreVal[1], 2760, 1080, 2655, 315);
+    // Bold dark-blue text, one size in both, every item whole.
+    const qreal puntos = qMin(puntosQueCaben(ui.cboPreVal[0]), puntosQueCaben(ui.cboPreVal[1]));
+    for (QComboBox* combo : ui.cboPreVal)
+        combo->setStyleSheet(
+            QStringLiteral("QComboBox { color: #000080; font-weight: bold; font-size: %1pt; }").arg(puntos));
 
     ui.txtPreval = new QLineEdit(this);
     ui.txtPreval->setObjectName(QStringLiteral("txtPreval"));
@@ -172,6 +209,8 @@ void frmPreVal::construyeUi()
         vista->setModel(modelo);
         vista->header()->setStretchLastSection(false);
         vista->header()->setSectionsMovable(false);
+        // The name takes what the other shown column leaves, so the list never scrolls sideways.
+        vista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         vista->setColumnWidth(0, px(2000));
         ponFondo(vista);
         vista->installEventFilter(this);
@@ -186,7 +225,7 @@ void frmPreVal::construyeUi()
     QTreeView* recepcion = lista(1, &m_listas->recepcion(), ListaRecepcion::ROL_IMAGEN);
     for (int c = FilaRecepcion::ESTADOPREV; c < FilaRecepcion::COLUMNAS; ++c)
         recepcion->setColumnHidden(c, c != FilaRecepcion::HORAENVIO);
-    recepcion->setColumnWidth(FilaRecepcion::HORAENVIO, px(1250));
+    recepcion->header()->setSectionResizeMode(FilaRecepcion::HORAENVIO, QHeaderView::ResizeToContents);
     ponGeometria(recepcion, 6000, 1740, 3015, 2085);
 
     ui.cmdPreVal = botonConImagen(this, QStringLiteral("cmdPreVal"), ImagenesTransferencia::Boton::Elimina,
@@ -215,10 +254,13 @@ void frmPreVal::construyeUi()
     ui.rtbPreVal->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ponGeometria(ui.rtbPreVal, 0, 4095, 9015, 2175);
 
-    // Ctrl+A anywhere in the window goes to the toolbar routine, which has nothing for it.
+    // Ctrl+A anywhere in the window goes to the toolbar routine, which has nothing for it; the text
+    // boxes and lists must not take it first to select everything.
     auto* agregar = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
     agregar->setContext(Qt::WindowShortcut);
     connect(agregar, &QShortcut::activated, this, [this] { Opciones_PreVal(QStringLiteral("agregar")); });
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 void frmPreVal::construyeBarra()
@@ -421,6 +463,16 @@ void frmPreVal::cierraSiPendiente()
 
 bool frmPreVal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_A && tecla->modifiers() == Qt::ControlModifier) {
+            // Not taken by the control: the window's shortcut gets it. A key that reaches the control
+            // all the same goes to the routine here.
+            if (evento->type() == QEvent::KeyPress)
+                Opciones_PreVal(QStringLiteral("agregar"));
+            return true;
+        }
+    }
     // Delete released in the send list removes its selected pending row, whatever the shift keys.
     if (evento->type() == QEvent::KeyRelease && objeto == ui.lvwPreVal[0] &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {

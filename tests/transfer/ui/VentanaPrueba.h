@@ -22,7 +22,11 @@ public:
         : modulo(
               ModuloTransferencia::Servicios{*entorno.estado, entorno.campos, avisos, &dialogos,
                                              [this]() -> ClienteFtp& { return ftpPrincipal ? *ftpPrincipal : falso; },
-                                             [] {}, [this] { return creaFtp(); }, nullptr})
+                                             [this] {
+                                                 if (boletin)
+                                                     boletin();
+                                             },
+                                             [this] { return creaFtp(); }, nullptr})
     {
     }
 
@@ -63,6 +67,8 @@ public:
     DialogosGuionados dialogos;
     ClienteFtpFalso falso;
     ClienteFtp* ftpPrincipal = nullptr;
+    // The main window's news refresh, which the send run calls first; nothing unless a test gives one.
+    std::function<void()> boletin;
     // The window's own FTP controls.
     std::function<std::unique_ptr<ClienteFtp>()> creaFtp = [] { return std::make_unique<ClienteFtpFalso>(); };
     ModuloTransferencia modulo;

@@ -108,6 +108,44 @@ TEST(frmPassword, enterPasaAAceptarYCancelarOLaCajaDeCierreDanFalso)
     EXPECT_EQ(&p.modulo.ventanaPassword(), &p.modulo.ventanaPassword());
 }
 
+TEST(frmPassword, enterEnUnBotonEnfocadoEsUnClic)
+{
+    VentanaPrueba p;
+    EstadoCompartido& estado = *p.entorno.estado;
+    p.dialogos.agrega([&](QDialog& d) {
+        auto& prompt = static_cast<frmPassword&>(d);
+        prompt.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+        QTest::keyClicks(prompt.controles().txtPassword, QStringLiteral("Pago1"));
+        QTest::keyClick(prompt.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(prompt.focusWidget(), prompt.controles().cmdPassword[0]);
+        QTest::keyClick(prompt.focusWidget(), Qt::Key_Enter);
+    });
+    EXPECT_TRUE(p.modulo.pidePassword());
+    EXPECT_TRUE(estado.PassBanAceptado);
+
+    // "Cancelar" with the focus, and the change window's "Aceptar" the same way.
+    p.dialogos.agrega([&](QDialog& d) {
+        auto& prompt = static_cast<frmPassword&>(d);
+        prompt.show();
+        prompt.controles().cmdPassword[1]->setFocus();
+        QTest::keyClick(prompt.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(p.modulo.pidePassword());
+    EXPECT_FALSE(estado.PassBanAceptado);
+    p.dialogos.agrega([&](QDialog& d) {
+        auto& cambio = static_cast<frmCambPassword&>(d);
+        cambio.show();
+        QTest::keyClicks(cambio.controles().txtPassword[0], QStringLiteral("otra"));
+        cambio.controles().pxbtnCambio[0]->setFocus();
+        QTest::keyClick(cambio.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(cambio.isVisible()) << "a refused change keeps the window";
+        cambio.controles().pxbtnCambio[1]->click();
+    });
+    p.modulo.cambiaPassword();
+    EXPECT_EQ(p.avisos.grabados().textos(), QStringList(QStringLiteral("No coincide la contraseña actual")));
+}
+
 class frmCambPasswordTest : public testing::Test
 {
 protected:

@@ -1,6 +1,7 @@
 #include "VentanaPrueba.h"
 #include "ayudas/ServidorFtp.h"
 #include "platform/ftp/ClienteFtpCurl.h"
+#include "shell/logica/ServiciosQuembral.h"
 #include "transfer/logica/EnvioPreVal.h"
 #include "transfer/logica/SondeoPreVal.h"
 
@@ -58,6 +59,41 @@ TEST(frmPreValEnvio, laCajaDeCierreDuranteUnEnvioLoTerminaYLuegoCierra)
     // The office's file is untouched and nothing that carries a password is left behind.
     EXPECT_TRUE(QFile::exists(c.v.entorno.valEnv() + QStringLiteral("/M1234007.351")));
     EXPECT_FALSE(QFile::exists(c.v.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+}
+
+TEST(frmPreValEnvio, laCajaDeCierreDuranteElBoletinDelEnvioTambienLoTermina)
+{
+    // The news server stalls in the middle of InfoQOR.txt.
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::EstancaDescarga;
+    ServidorFtp noticias(opciones);
+    ASSERT_TRUE(noticias.inicia());
+    noticias.ponArchivo(QStringLiteral("/update/InfoQOR.txt"), "18/12/2026|10:30|5|7|\r\n" + QByteArray(4096, 'x'));
+    VentanaPrueba v;
+    EstadoCompartido& estado = *v.entorno.estado;
+    estado.ajustes.ponClaveActualizacion(QStringLiteral("actualiza"));
+    estado.ajustes.ponSegundosInactividad(1);
+    frmPreVal* ventana = &v.abre();
+    ClienteFtpCurl eftpPrincipal(estado.ajustes, [&] {
+        if (ventana)
+            std::exchange(ventana, nullptr)->close();
+    });
+    eftpPrincipal.ponPuerto(noticias.puerto());
+    v.ftpPrincipal = &eftpPrincipal;
+    v.boletin = [&] {
+        ServiciosQuembral::Actualiza_Boletin(false, eftpPrincipal, estado, v.avisos, [](const QString&, bool) {});
+    };
+    EntornoTransferencia::escribe(v.entorno.valEnv(), QStringLiteral("M1234007.351"));
+    v.ventana->listas().agregaDobleClic(QStringLiteral("M1234007.351"));
+
+    v.ventana->Opciones_PreVal(QStringLiteral("enviar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Ended at once: not by the server's silence, which the refresh would have reported.
+    EXPECT_TRUE(v.avisos.grabados().textos().isEmpty()) << v.avisos.grabados().textos().join(u'|').toStdString();
+    EXPECT_TRUE(v.ventana.isNull());
+    EXPECT_FALSE(eftpPrincipal.ocupado());
+    EXPECT_FALSE(QFile::exists(v.entorno.raizC() + QStringLiteral("/InfoQOR.txt")));
 }
 
 TEST(frmPreValEnvio, laCajaDeCierreDuranteUnTickLoTerminaYLuegoCierra)

@@ -1,5 +1,7 @@
 #include "VentanaPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/LocalePrueba.h"
+#include "ayudas/RecortesTexto.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -288,6 +290,7 @@ TEST(frmPreVal, unClicEnUnaRespuestaLlegadaMuestraSuRevision)
     const QString otra = p.entorno.datos(QStringLiteral("respuestas"));
     p.entorno.campos.ponCampo(6, otra);
     EntornoTransferencia::escribe(otra, QStringLiteral("k1234001.351"), "500|1234|PREVALIDADO\r\n");
+    EntornoTransferencia::escribe(p.entorno.valEnv(), QStringLiteral("M1234001.351"));
     v.listas().agregaDobleClic(QStringLiteral("M1234001.351"));
     for (const char* nombre : {"k1234001.351", "z1234001.err"}) {
         FilaEnvio llegada;
@@ -392,34 +395,74 @@ TEST(frmPreVal, imprimeLaRevisionPorElDialogoDeImpresion)
     EXPECT_FALSE(parte.contains(QStringLiteral("PRIMERA LINEA")));
 }
 
-TEST(frmPreVal, captura)
+TEST(frmPreVal, controlANoHaceNadaNiEnLaCajaNiEnElCombo)
 {
     VentanaPrueba p;
     llenaCarpetas(p.entorno);
     frmPreVal& v = p.abre();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    const auto& ui = v.controles();
+    ui.txtPreval->setText(QStringLiteral("m1234001"));
+    ui.rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
+    const struct
+    {
+        const char* nota;
+        QWidget* control;
+        std::function<bool()> seleccionoTodo;
+    } casos[] = {
+        {"caja de texto", ui.txtPreval, [&] { return ui.txtPreval->hasSelectedText(); }},
+        {"combo", ui.cboPreVal[0], [&] { return ui.cboPreVal[0]->lineEdit()->hasSelectedText(); }},
+        {"revisión", ui.rtbPreVal, [&] { return ui.rtbPreVal->textCursor().hasSelection(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        c.control->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.control->hasFocus(); }));
+        QTest::keyClick(c.control, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(c.seleccionoTodo());
+    }
+    EXPECT_EQ(ui.txtPreval->text(), QStringLiteral("m1234001"));
+    EXPECT_TRUE(p.envio().isEmpty());
+    EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
+}
+
+TEST(frmPreVal, comoLaVeElUsuario)
+{
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
+    VentanaPrueba p;
+    llenaCarpetas(p.entorno);
+    frmPreVal& v = p.abre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // Empty lists, every item of both combos: nothing cut.
+    for (int combo : {0, 1}) {
+        for (int item = 0; item < v.controles().cboPreVal[combo]->count(); ++item) {
+            eligeCombo(v, combo, item);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(RecortesTexto::recortados(v), QStringList()) << combo << "/" << item;
+        }
+    }
+    eligeCombo(v, 1, 0);
     eligeCombo(v, 0, 1);
     v.listas().agregaDobleClic(QStringLiteral("M1234001.351"));
     v.listas().agregaDobleClic(QStringLiteral("C1234007.351"));
-    EntornoTransferencia::escribe(p.entorno.pagEnv(), QStringLiteral("E1234001.351"), "0003\r\n");
     v.listas().agregaDobleClic(QStringLiteral("E1234001.351"));
     FilaEnvio llegada;
     llegada.texto = QStringLiteral("k1234000.351");
     llegada.Estado = FilaEnvio::PRIMERA_LLEGADA;
     llegada.imagen = 1;
     v.listas().envio().agrega(llegada);
-    FilaRecepcion recibo;
-    recibo.texto = QStringLiteral("M1234000.351");
-    recibo.HoraEnvio = QStringLiteral("10:42 a. m.");
-    recibo.imagen = 2;
-    v.listas().recepcion().agrega(recibo);
-    v.controles().rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    const QImage imagen = v.grab().toImage();
-    ASSERT_FALSE(imagen.isNull());
-    EXPECT_EQ(imagen.size(), QSize(604, 418));
-    // ZV_CAPTURAS names a folder where the picture is kept, to be looked at.
-    const QByteArray destino = qgetenv("ZV_CAPTURAS");
-    if (!destino.isEmpty()) {
-        EXPECT_TRUE(imagen.save(QString::fromLocal8Bit(destino) + QStringLiteral("/frmPreVal.png")));
+    for (const QTime& hora : {QTime(10, 42), QTime(23, 59)}) {
+        FilaRecepcion recibo;
+        recibo.texto = QStringLiteral("M1234000.351");
+        recibo.HoraEnvio = QLocale().toString(hora, QStringLiteral("hh:mm Ap"));
+        recibo.imagen = 2;
+        v.listas().recepcion().agrega(recibo);
     }
+    v.controles().rtbPreVal->setPlainText(QStringLiteral("Veltrano  -  Revisión Archivo: K1234000.351"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RecortesTexto::recortados(v), QStringList());
+    // The sizes the window was given, at 15 twips to a pixel.
+    EXPECT_EQ(v.size(), QSize(604, 418));
+    RecortesTexto::guardaCaptura(v, QStringLiteral("frmPreVal"));
 }
