@@ -3,6 +3,8 @@
 #include "catalogue/logica/ActualizacionCatalogo.h"
 #include "platform/avisos/Avisos.h"
 #include "platform/ftp/ClienteFtp.h"
+#include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Twips.h"
 #include "shell/ventanas/Imagenes.h"
 
 #include <QAction>
@@ -15,15 +17,8 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return twips / frmActCatErr::TWIPS_POR_PIXEL;
-}
-
-void ponGeometria(QWidget* w, int izquierda, int arriba, int ancho, int alto)
-{
-    w->setGeometry(px(izquierda), px(arriba), px(ancho), px(alto));
-}
+using Twips::ponGeometria;
+using Twips::px;
 
 // The four steps: label text, the top of the marker and the top of the label, in twips.
 struct Paso
@@ -68,29 +63,15 @@ frmActCatErr::~frmActCatErr()
 void frmActCatErr::construyeUi()
 {
     setFixedSize(px(6960), px(4470));
-    ui.tlbAct = new QToolBar(this);
-    ui.tlbAct->setObjectName(QStringLiteral("tlbAct"));
-    ui.tlbAct->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui.tlbAct->setGeometry(0, 0, px(6960), px(780));
-    const struct
-    {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap icono;
-    } BOTONES[] = {
-        {"recibir", "      Actualizar      ", "Inicia la recepción de la actualización", QStyle::SP_BrowserReload},
-        {"salir", "Salir", "Cierra el módulo de actualizaciones", QStyle::SP_DialogCloseButton},
+    const QList<BarraTeclas::Boton> botones = {
+        {QStringLiteral("recibir"), QStringLiteral("      Actualizar      "),
+         QStringLiteral("Inicia la recepción de la actualización"), style()->standardIcon(QStyle::SP_BrowserReload)},
+        {QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Cierra el módulo de actualizaciones"),
+         style()->standardIcon(QStyle::SP_DialogCloseButton)},
     };
-    for (const auto& b : BOTONES) {
-        const QString clave = QString::fromLatin1(b.clave);
-        auto* accion = new QAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto), ui.tlbAct);
-        accion->setObjectName(clave);
-        accion->setToolTip(QString::fromUtf8(b.ayuda));
-        connect(accion, &QAction::triggered, this, [this, clave] { tlbAct_ButtonClick(clave); });
-        ui.tlbAct->addAction(accion);
-        ui.botones.insert(clave, accion);
-    }
+    ui.tlbAct = BarraTeclas::crea(this, QStringLiteral("tlbAct"), QSize(24, 24), botones,
+                                  [this](const QString& clave) { tlbAct_ButtonClick(clave); }, ui.botones);
+    ui.tlbAct->setGeometry(0, 0, px(6960), px(780));
 
     for (std::size_t i = 0; i < ui.imgAct.size(); ++i) {
         ui.imgAct[i] = new QLabel(this);

@@ -5,10 +5,12 @@
 #include "catalogue/logica/TiposCatalogo.h"
 #include "catalogue/ventanas/ModeloCatalogo.h"
 #include "catalogue/ventanas/frmMsgErr.h"
+#include "platform/ajustes/Ajustes.h"
 #include "platform/avisos/Avisos.h"
 #include "platform/avisos/Dialogos.h"
-#include "platform/ajustes/Ajustes.h"
 #include "platform/impresion/SuperficieQt.h"
+#include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,15 +28,8 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return twips / frmCatErr::TWIPS_POR_PIXEL;
-}
-
-void ponGeometria(QWidget* w, int izquierda, int arriba, int ancho, int alto)
-{
-    w->setGeometry(px(izquierda), px(arriba), px(ancho), px(alto));
-}
+using Twips::ponGeometria;
+using Twips::px;
 
 // The key boxes and their captions, lblErrores(n + 2) above txtErrores(n).
 constexpr int IZQUIERDA_CLAVES[] = {6120, 7080, 8040, 9000};
@@ -78,32 +73,17 @@ void frmCatErr::construyeUi()
 
 void frmCatErr::construyeBarra()
 {
-    ui.tlbErrores = new QToolBar(this);
-    ui.tlbErrores->setObjectName(QStringLiteral("tlbErrores"));
-    ui.tlbErrores->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui.tlbErrores->setIconSize(QSize(24, 24));
-    ui.tlbErrores->setMovable(false);
+    const QList<BarraTeclas::Boton> botones = {
+        {QStringLiteral("filtrar"), QStringLiteral("Filtrar"), QStringLiteral("Ejecuta el filtro del catálogo de errores"),
+         style()->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {QStringLiteral("imprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprime el catálogo de errores"),
+         style()->standardIcon(QStyle::SP_DialogSaveButton)},
+        {QStringLiteral("cerrar"), QStringLiteral("Cerrar"), QStringLiteral("Cierra el Catálogo de Errores"),
+         style()->standardIcon(QStyle::SP_DialogCloseButton)},
+    };
+    ui.tlbErrores = BarraTeclas::crea(this, QStringLiteral("tlbErrores"), QSize(24, 24), botones,
+                                      [this](const QString& clave) { Opciones_Catalogo(clave); }, ui.botones);
     ponGeometria(ui.tlbErrores, 0, 0, 9885, 810);
-    struct Boton
-    {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap imagen;
-    };
-    const Boton BOTONES[] = {
-        {"filtrar", "Filtrar", "Ejecuta el filtro del catálogo de errores", QStyle::SP_FileDialogContentsView},
-        {"imprimir", "Imprimir", "Imprime el catálogo de errores", QStyle::SP_DialogSaveButton},
-        {"cerrar", "Cerrar", "Cierra el Catálogo de Errores", QStyle::SP_DialogCloseButton},
-    };
-    for (const Boton& b : BOTONES) {
-        const QString clave = QString::fromLatin1(b.clave);
-        QAction* a = ui.tlbErrores->addAction(style()->standardIcon(b.imagen), QString::fromUtf8(b.texto));
-        a->setObjectName(clave);
-        a->setToolTip(QString::fromUtf8(b.ayuda));
-        connect(a, &QAction::triggered, this, [this, clave] { Opciones_Catalogo(clave); });
-        ui.botones.insert(clave, a);
-    }
     ui.pgbErrores = new QProgressBar(ui.tlbErrores);
     ui.pgbErrores->setObjectName(QStringLiteral("pgbErrores"));
     ponGeometria(ui.pgbErrores, 2540, 160, 7215, 495);

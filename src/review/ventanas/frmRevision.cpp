@@ -1,6 +1,8 @@
 #include "review/ventanas/frmRevision.h"
 
 #include "platform/avisos/Avisos.h"
+#include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Twips.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/TipoRespuesta.h"
 #include "responses/ventanas/VisorDetalle.h"
@@ -32,15 +34,8 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return twips / frmRevision::TWIPS_POR_PIXEL;
-}
-
-void ponGeometria(QWidget* w, int izquierda, int arriba, int ancho, int alto)
-{
-    w->setGeometry(px(izquierda), px(arriba), px(ancho), px(alto));
-}
+using Twips::ponGeometria;
+using Twips::px;
 
 template <typename T>
 T* control(QWidget* padre, const QString& nombre)
@@ -177,30 +172,15 @@ void frmRevision::construyeUi()
 
 void frmRevision::construyeBarra()
 {
-    ui.tlbRevison = control<QToolBar>(this, QStringLiteral("tlbRevison"));
-    ui.tlbRevison->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui.tlbRevison->setIconSize(QSize(32, 32));
-    ui.tlbRevison->setMovable(false);
+    const QList<BarraTeclas::Boton> botones = {
+        {QStringLiteral("imprimir"), QStringLiteral("      Imprimir      "),
+         QStringLiteral("Imprime el reporte del resultado"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)},
+        {QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Cierra el módulo de revisión de archivos"),
+         style()->standardIcon(QStyle::SP_DialogCloseButton)},
+    };
+    ui.tlbRevison = BarraTeclas::crea(this, QStringLiteral("tlbRevison"), QSize(32, 32), botones,
+                                      [this](const QString& clave) { tlbRevison_ButtonClick(clave); }, ui.botones);
     ponGeometria(ui.tlbRevison, 0, 0, 10350, 810);
-    struct Boton
-    {
-        const char* clave;
-        const char16_t* texto;
-        const char16_t* ayuda;
-        QStyle::StandardPixmap imagen;
-    };
-    const Boton BOTONES[] = {
-        {"imprimir", u"      Imprimir      ", u"Imprime el reporte del resultado", QStyle::SP_FileDialogDetailedView},
-        {"salir", u"Salir", u"Cierra el módulo de revisión de archivos", QStyle::SP_DialogCloseButton},
-    };
-    for (const Boton& b : BOTONES) {
-        const QString clave = QString::fromLatin1(b.clave);
-        QAction* a = ui.tlbRevison->addAction(style()->standardIcon(b.imagen), QString::fromUtf16(b.texto));
-        a->setObjectName(clave);
-        a->setToolTip(QString::fromUtf16(b.ayuda));
-        connect(a, &QAction::triggered, this, [this, clave] { tlbRevison_ButtonClick(clave); });
-        ui.botones.insert(clave, a);
-    }
 }
 
 void frmRevision::Form_Load()

@@ -3,6 +3,8 @@
 #include "platform/archivos/ListaArchivos.h"
 #include "platform/avisos/Dialogos.h"
 #include "platform/ftp/ClienteFtp.h"
+#include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Twips.h"
 #include "shell/logica/CamposConfiguracion.h"
 #include "shell/logica/EstadoCompartido.h"
 #include "shell/ventanas/Imagenes.h"
@@ -33,15 +35,8 @@
 
 namespace
 {
-constexpr int px(int twips)
-{
-    return twips / frmPreVal::TWIPS_POR_PIXEL;
-}
-
-void ponGeometria(QWidget* w, int izquierda, int arriba, int ancho, int alto)
-{
-    w->setGeometry(px(izquierda), px(arriba), px(ancho), px(alto));
-}
+using Twips::ponGeometria;
+using Twips::px;
 
 // Bold white text on a dark-blue band.
 QLabel* encabezado(QWidget* padre, const QString& nombre, const QString& texto)
@@ -265,35 +260,23 @@ void frmPreVal::construyeUi()
 
 void frmPreVal::construyeBarra()
 {
-    ui.tlbPreVal = new QToolBar(this);
-    ui.tlbPreVal->setObjectName(QStringLiteral("tlbPreVal"));
-    ui.tlbPreVal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui.tlbPreVal->setIconSize(QSize(24, 24));
-    ui.tlbPreVal->setMovable(false);
+    const QList<BarraTeclas::Boton> botones = {
+        {QStringLiteral("enviar"), QStringLiteral("Enviar/Recibir"),
+         QStringLiteral("Envia los archivos a Prevalidación/Validación"), ImagenesTransferencia::barra(1)},
+        {QStringLiteral("recibir"), QStringLiteral("Recibir"), QStringLiteral("Inicia la recepción manual de archivos"),
+         ImagenesTransferencia::barra(2)},
+        {QStringLiteral("manual"), QStringLiteral("Manual"), QStringLiteral("Accesa al manual de SAAI M3"),
+         ImagenesTransferencia::barra(3)},
+        {QStringLiteral("detener"), QStringLiteral("Detener"),
+         QStringLiteral("Detiene la recepción de archivos en proceso"), ImagenesTransferencia::barra(4)},
+        {QStringLiteral("password"), QStringLiteral("Cambio Password"),
+         QStringLiteral("Permite modificar el password de Pago Electrónico"), ImagenesTransferencia::barra(5)},
+        {QStringLiteral("cerrar"), QStringLiteral("Salir"), QStringLiteral("Cierra el módulo de envío de archivos M3"),
+         ImagenesTransferencia::barra(6)},
+    };
+    ui.tlbPreVal = BarraTeclas::crea(this, QStringLiteral("tlbPreVal"), QSize(24, 24), botones,
+                                     [this](const QString& clave) { Opciones_PreVal(clave); }, ui.botones);
     ponGeometria(ui.tlbPreVal, 0, 0, 9060, 810);
-    struct Boton
-    {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-    };
-    const Boton BOTONES[] = {
-        {"enviar", "Enviar/Recibir", "Envia los archivos a Prevalidación/Validación"},
-        {"recibir", "Recibir", "Inicia la recepción manual de archivos"},
-        {"manual", "Manual", "Accesa al manual de SAAI M3"},
-        {"detener", "Detener", "Detiene la recepción de archivos en proceso"},
-        {"password", "Cambio Password", "Permite modificar el password de Pago Electrónico"},
-        {"cerrar", "Salir", "Cierra el módulo de envío de archivos M3"},
-    };
-    int imagen = 1;
-    for (const Boton& b : BOTONES) {
-        const QString clave = QString::fromLatin1(b.clave);
-        QAction* a = ui.tlbPreVal->addAction(ImagenesTransferencia::barra(imagen++), QString::fromUtf8(b.texto));
-        a->setObjectName(clave);
-        a->setToolTip(QString::fromUtf8(b.ayuda));
-        connect(a, &QAction::triggered, this, [this, clave] { Opciones_PreVal(clave); });
-        ui.botones.insert(clave, a);
-    }
 }
 
 void frmPreVal::Form_Load()
