@@ -6,7 +6,7 @@
 #include "catalogue/ventanas/frmCatErr.h"
 #include "catalogue/ventanas/frmMsgErr.h"
 #include "platform/ajustes/Ajustes.h"
-#include "transfer/ui/DialogosGuionados.h"
+#include "ayudas/DialogosGuionados.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LectorPdf.h"
 #include "platform/impresion/ImpresionTexto.h"
-#include "transfer/ui/DialogosGuionados.h"
+#include "ayudas/DialogosGuionados.h"
 
 #include <QFile>
 #include <QPrintDialog>

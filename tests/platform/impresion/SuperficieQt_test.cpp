@@ -2,7 +2,7 @@
 #include "ayudas/LectorPdf.h"
 #include "platform/impresion/PintaPaginas.h"
 #include "platform/impresion/SuperficieQt.h"
-#include "transfer/ui/DialogosGuionados.h"
+#include "ayudas/DialogosGuionados.h"
 
 #include <QFile>
 #include <QPrintPreviewDialog>

@@ -7,7 +7,7 @@
 #include "responses/logica/TipoRespuesta.h"
 #include "review/ventanas/ModeloResultados.h"
 #include "review/ventanas/frmRevision.h"
-#include "transfer/ui/DialogosGuionados.h"
+#include "ayudas/DialogosGuionados.h"
 
 #include <QComboBox>
 #include <QDir>

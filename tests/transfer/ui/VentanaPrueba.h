@@ -2,7 +2,7 @@
 
 #include "../AvisosConAccion.h"
 #include "../EntornoTransferencia.h"
-#include "DialogosGuionados.h"
+#include "ayudas/DialogosGuionados.h"
 #include "ayudas/ClienteFtpFalso.h"
 #include "transfer/ventanas/ModuloTransferencia.h"
 #include "transfer/ventanas/frmPreVal.h"
