@@ -1,3 +1,4 @@
+#include "ayudas/RecortesTexto.h"
 #include "EntornoCatalogo.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/LectorPdf.h"
@@ -141,6 +142,9 @@ TEST_F(frmCatErrTest, unaVentanaNuevaYSuPrimeraBusqueda)
     EXPECT_EQ(titulos(), (QStringList{"Id", "Tipo", "Núm", "Reg", "Campo", "Descripción del Error"}));
     EXPECT_TRUE(ui().lvwErrores->isVisible());
     EXPECT_TRUE(avisos.avisos().isEmpty());
+    RecortesTexto::guardaCaptura(*ventana, QStringLiteral("frmCatErr"));
+    // The list scrolls sideways: its columns are wider than the window.
+    EXPECT_EQ(RecortesTexto::recortados(*ventana), QStringList({QStringLiteral("lvwErrores: barra de desplazamiento horizontal")}));
 }
 
 TEST_F(frmCatErrTest, unCambioDeTipoRetitulaYVaciaSoloLasCajasDeClaves)

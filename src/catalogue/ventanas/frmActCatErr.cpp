@@ -36,8 +36,11 @@ constexpr Paso ETAPAS[SalidaActualizacion::PASOS] = {
 constexpr int IZQUIERDA_MARCADOR = 3480;
 constexpr int IZQUIERDA_ETIQUETA = 3840;
 constexpr int LADO_MARCADOR = 405;
+// The narrowest labels and window; both grow so that the longest step reads whole in the window's font.
 constexpr int ANCHO_ETIQUETA = 3000;
 constexpr int ALTO_ETIQUETA = 480;
+constexpr int ANCHO_VENTANA = 6960;
+constexpr int MARGEN_DERECHO = 120;
 } // namespace
 
 frmActCatErr::frmActCatErr(EstadoCompartido& estado, CamposConfiguracion& campos, Avisos& avisos,
@@ -62,7 +65,11 @@ frmActCatErr::~frmActCatErr()
 
 void frmActCatErr::construyeUi()
 {
-    setFixedSize(px(6960), px(4470));
+    int anchoEtiqueta = px(ANCHO_ETIQUETA);
+    for (const Paso& paso : ETAPAS)
+        anchoEtiqueta = qMax(anchoEtiqueta, fontMetrics().horizontalAdvance(QString::fromUtf8(paso.texto)) + 4);
+    const int ancho = qMax(px(ANCHO_VENTANA), px(IZQUIERDA_ETIQUETA + MARGEN_DERECHO) + anchoEtiqueta);
+    setFixedSize(ancho, px(4470));
     const QList<BarraTeclas::Boton> botones = {
         {QStringLiteral("recibir"), QStringLiteral("      Actualizar      "),
          QStringLiteral("Inicia la recepción de la actualización"), style()->standardIcon(QStyle::SP_BrowserReload)},
@@ -71,7 +78,7 @@ void frmActCatErr::construyeUi()
     };
     ui.tlbAct = BarraTeclas::crea(this, QStringLiteral("tlbAct"), QSize(24, 24), botones,
                                   [this](const QString& clave) { tlbAct_ButtonClick(clave); }, ui.botones);
-    ui.tlbAct->setGeometry(0, 0, px(6960), px(780));
+    ui.tlbAct->setGeometry(0, 0, ancho, px(780));
 
     for (std::size_t i = 0; i < ui.imgAct.size(); ++i) {
         ui.imgAct[i] = new QLabel(this);
@@ -86,7 +93,7 @@ void frmActCatErr::construyeUi()
         auto* etiqueta = new QLabel(QString::fromUtf8(paso.texto), this);
         etiqueta->setObjectName(QStringLiteral("lblAct_%1").arg(i));
         etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        ponGeometria(etiqueta, IZQUIERDA_ETIQUETA, paso.arribaEtiqueta, ANCHO_ETIQUETA, ALTO_ETIQUETA);
+        etiqueta->setGeometry(px(IZQUIERDA_ETIQUETA), px(paso.arribaEtiqueta), anchoEtiqueta, px(ALTO_ETIQUETA));
         ui.lblAct[std::size_t(i)] = etiqueta;
     }
     ui.lblResult = new QLabel(this);

@@ -100,7 +100,8 @@ void frmRevision::construyeUi()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]{0,3}")), ui.txtArchivo));
     ui.txtArchivo->installEventFilter(this);
     connect(ui.txtArchivo, &QLineEdit::returnPressed, this, &frmRevision::cboRevision_Change);
-    ponGeometria(ui.txtArchivo, 1080, 880, 615, 360);
+    // Wide enough for three characters in the window's font.
+    ponGeometria(ui.txtArchivo, 1080, 880, 900, 360);
 
     ui.lblRevision[0] = etiqueta(this, QStringLiteral("lblRevision_0"), QStringLiteral("Tipo de Archivo"));
     ponGeometria(ui.lblRevision[0], 2400, 885, 1695, 255);

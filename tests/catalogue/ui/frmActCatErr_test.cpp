@@ -1,3 +1,4 @@
+#include "ayudas/RecortesTexto.h"
 #include "../EntornoActualizacion.h"
 #include "app/Programa.h"
 #include "catalogue/ventanas/frmActCatErr.h"
@@ -108,6 +109,8 @@ TEST_F(frmActCatErrTest, actualizarMuestraElAvanceYLaCajaDeCierreSoloOcultaLaVen
     marcadoresConImagen();
     EXPECT_EQ(m_ventana->controles().lblResult->text(), QStringLiteral("Catálogo actualizado satisfactoriamente!!!"));
     EXPECT_EQ(m_entorno.columna(QStringLiteral("select vererr from parametros")), QStringList({QStringLiteral("2")}));
+    RecortesTexto::guardaCaptura(*m_ventana, QStringLiteral("frmActCatErr"));
+    EXPECT_EQ(RecortesTexto::recortados(*m_ventana), QStringList());
 
     m_ventana->close();
     EXPECT_FALSE(m_ventana->isVisible());

@@ -1,3 +1,4 @@
+#include "ayudas/RecortesTexto.h"
 #include "VentanaRevision.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LectorPdf.h"
@@ -254,6 +255,9 @@ TEST(frmRevision, elDetalleDeCadaClic)
     EXPECT_EQ(error.tipo, u(u"Catálogo"));
     EXPECT_EQ(error.descripcion, QStringLiteral("EL PEDIMENTO NO CORRESPONDE A LA PATENTE"));
     EXPECT_EQ(error.solucion, QStringLiteral("VERIFIQUE LA PATENTE DEL AGENTE"));
+    RecortesTexto::guardaCaptura(*v.ventana, QStringLiteral("frmRevision"));
+    // The result list scrolls sideways: its three columns are wider than the list.
+    EXPECT_EQ(RecortesTexto::recortados(*v.ventana), QStringList({QStringLiteral("lvwRevision_1: barra de desplazamiento horizontal")}));
     v.clicFila(5);
     EXPECT_TRUE(detalleDe(v).descripcion.isEmpty()) << "una firma no tiene detalle";
     EXPECT_TRUE(detalleDe(v).tipo.isEmpty());
