@@ -1,8 +1,8 @@
 #include "platform/ajustes/Ajustes.h"
 
+#include "platform/archivos/ArchivosPrivados.h"
 #include "platform/rutas/MapaRutas.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QSettings>
@@ -15,6 +15,8 @@
 
 namespace
 {
+const QString CLAVE_SUMANDO = QStringLiteral("cifrado/sumando");
+constexpr QFile::Permissions SOLO_USUARIO = QFile::ReadOwner | QFile::WriteOwner;
 const QString SERVICIO_LLAVERO = QStringLiteral("Zuvuzo");
 const QString ENTRADA_LLAVERO = QStringLiteral("cuenta_actualizacion");
 constexpr int MILISEGUNDOS_LLAVERO = 5000;
@@ -60,9 +62,20 @@ QString Ajustes::valor(const QString& clave, const QString& predeterminado) cons
     return s.value(clave, predeterminado).toString();
 }
 
+bool Ajustes::preparaArchivo() const
+{
+    if (!ArchivosPrivados::creaCarpeta(m_carpeta))
+        return false;
+    // QSettings rewrites the file keeping the permissions of the one it replaces.
+    QFile archivo(archivoAjustes());
+    if (!archivo.exists())
+        return archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly, SOLO_USUARIO);
+    return archivo.permissions() == SOLO_USUARIO || archivo.setPermissions(SOLO_USUARIO);
+}
+
 void Ajustes::guarda(const QString& clave, const QString& valor)
 {
-    QDir().mkpath(m_carpeta);
+    preparaArchivo();
     QSettings s(archivoAjustes(), QSettings::IniFormat);
     s.setValue(clave, valor);
     s.sync();
@@ -111,7 +124,7 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
             return true;
         }
     }
-    QDir().mkpath(m_carpeta);
+    ArchivosPrivados::creaCarpeta(m_carpeta);
     QFile archivo(archivoClave());
     // Private from its creation, and made private again when it already existed.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))

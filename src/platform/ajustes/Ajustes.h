@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/comun/Error.h"
+
 #include <QString>
 
-// Settings kept outside the database, in the user's configuration folder. The update account's
+// Settings kept outside the database, in the user's configuration folder, in a file only the user
+// can read (it holds the addend that unscrambles the stored passwords). The update account's
 // password lives in the desktop keyring; where none runs, in a file only the user can read.
 class Ajustes final
 {
@@ -41,6 +44,9 @@ public:
 
 private:
     QString archivoAjustes() const;
+    // The folder and the settings file made private when the program creates them; the settings
+    // file, always the program's own, made private again when it was not.
+    bool preparaArchivo() const;
     QString archivoClave() const;
     QString valor(const QString& clave, const QString& predeterminado) const;
     void guarda(const QString& clave, const QString& valor);

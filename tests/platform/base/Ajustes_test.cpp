@@ -1,4 +1,6 @@
+#include "ayudas/BdPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
 #include "platform/ajustes/Ajustes.h"
 
 #include <QFile>
@@ -45,4 +47,30 @@ TEST(Ajustes, laClaveSinLlaveroQuedaEnUnArchivoPrivado)
     QFile conf(dir.filePath(QStringLiteral("Zuvuzo.conf")));
     ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
     EXPECT_FALSE(conf.readAll().contains("s3creta"));
+}
+
+TEST(Ajustes, elArchivoDeAjustesEsPrivado)
+{
+    const MascaraPermisiva mascara;
+    QTemporaryDir dir;
+    // A fresh installation: the folders and the file made by the program.
+    const QString nueva = dir.filePath(QStringLiteral("config/Zuvuzo"));
+    Ajustes(nueva, false).ponSumandoCifrado(12);
+    EXPECT_EQ(modoDe(dir.filePath(QStringLiteral("config"))), 0700);
+    EXPECT_EQ(modoDe(nueva), 0700);
+    EXPECT_EQ(modoDe(nueva + QStringLiteral("/Zuvuzo.conf")), 0600);
+    EXPECT_EQ(Ajustes(nueva, false).sumandoCifrado(), 12);
+
+    // A file left readable by an older version becomes private at the next change; the folder that
+    // was there keeps its permissions.
+    const QString vieja = dir.filePath(QStringLiteral("vieja"));
+    BdPrueba::escribeArchivo(vieja + QStringLiteral("/Zuvuzo.conf"), "[cifrado]\nsumando=7\n");
+    ASSERT_TRUE(ponModo(vieja, 0755));
+    ASSERT_TRUE(ponModo(vieja + QStringLiteral("/Zuvuzo.conf"), 0644));
+    Ajustes ajustes(vieja, false);
+    ajustes.ponUsuarioActualizacion(QStringLiteral("otro"));
+    EXPECT_EQ(modoDe(vieja), 0755);
+    EXPECT_EQ(modoDe(vieja + QStringLiteral("/Zuvuzo.conf")), 0600);
+    EXPECT_EQ(ajustes.sumandoCifrado(), 7);
+    EXPECT_EQ(ajustes.usuarioActualizacion(), QStringLiteral("otro"));
 }
