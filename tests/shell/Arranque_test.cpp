@@ -1,4 +1,5 @@
 #include "EntornoArranque.h"
+#include "ayudas/Permisos.h"
 #include "shell/logica/Arranque.h"
 #include "shell/logica/DatosConfiguracion.h"
 
@@ -115,6 +116,14 @@ TEST_F(ArranqueTest, llenaElEstadoCompartido)
     EXPECT_EQ(m_limpiezas, 1);
     EXPECT_EQ(m_campos->cargas, 1);
     EXPECT_TRUE(QDir(m_entorno.raizC() + QStringLiteral("/VazadeRud")).exists());
+}
+
+TEST_F(ArranqueTest, lasCarpetasDeCQueCreaSonPrivadas)
+{
+    const MascaraPermisiva mascara;
+    ASSERT_FALSE(arranca());
+    EXPECT_EQ(modoDe(m_entorno.raizC()), 0700);
+    EXPECT_EQ(modoDe(m_entorno.raizC() + QStringLiteral("/VazadeRud")), 0700);
 }
 
 TEST_F(ArranqueTest, laClaveFtpSeBajaAMinusculasYLaDePagoNo)

@@ -1,5 +1,7 @@
 #include "platform/rutas/MapaRutas.h"
 
+#include "platform/archivos/ArchivosPrivados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -47,10 +49,7 @@ QString MapaRutas::archivo(const QString& carpeta, const QString& nombre) const
 
 bool MapaRutas::preparaRaiz() const
 {
-    QDir dir(m_raizC);
-    if (!dir.exists() && !QDir().mkpath(m_raizC))
-        return false;
-    return QFile::setPermissions(m_raizC, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ArchivosPrivados::creaCarpeta(m_raizC) && ArchivosPrivados::creaCarpeta(carpetaTrabajo());
 }
 
 QString raizCPredeterminada()

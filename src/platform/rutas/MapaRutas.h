@@ -25,7 +25,8 @@ public:
     // entries as Windows would; a name with no match keeps its spelling.
     QString archivo(const QString& carpeta, const QString& nombre) const;
 
-    // Creates "C:\" (mode 0700) when missing; false when it cannot be made.
+    // Creates "C:\" and "C:\VazadeRud" when missing, each private (0700) like every folder made
+    // above them; folders already there keep their permissions. False when one cannot be made.
     bool preparaRaiz() const;
 
 private:

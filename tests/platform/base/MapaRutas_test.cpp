@@ -1,4 +1,5 @@
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
 #include "platform/rutas/MapaRutas.h"
 
 #include <QDir>
@@ -50,9 +51,25 @@ TEST(MapaRutas, resuelveNombresSinDistinguirMayusculas)
 
 TEST(MapaRutas, preparaLaRaizPrivada)
 {
+    const MascaraPermisiva mascara;
     QTemporaryDir dir;
     const MapaRutas rutas(dir.filePath(QStringLiteral("a/C")), dir.path());
     ASSERT_TRUE(rutas.preparaRaiz());
-    EXPECT_EQ(QFile::permissions(rutas.raizC()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-              QFile::Permissions());
+    EXPECT_EQ(modoDe(dir.filePath(QStringLiteral("a"))), 0700);
+    EXPECT_EQ(modoDe(rutas.raizC()), 0700);
+    EXPECT_EQ(modoDe(rutas.carpetaTrabajo()), 0700);
+}
+
+TEST(MapaRutas, unaRaizQueYaExisteConservaSusPermisos)
+{
+    // The setting may name a folder the office shares: the program must not lock the others out.
+    QTemporaryDir dir;
+    const QString compartida = dir.filePath(QStringLiteral("compartida"));
+    ASSERT_TRUE(QDir().mkdir(compartida));
+    ASSERT_TRUE(ponModo(compartida, 0775));
+    const MapaRutas rutas(compartida, dir.path());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    EXPECT_EQ(modoDe(compartida), 0775);
+    EXPECT_EQ(modoDe(rutas.carpetaTrabajo()), 0700);
 }
