@@ -1,7 +1,11 @@
+#include "ayudas/BdPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
 #include "shell/logica/Ayudas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,4 +97,37 @@ TEST(BorraArchivo, borraSoloArchivosQueExisten)
     QFile::setPermissions(ruta, QFile::ReadOwner);
     EXPECT_FALSE(Borra_Archivo(ruta));
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST(BorraArchivo, unEnlaceSeBorraSinTocarLoQueSenala)
+{
+    // A link planted in a shared answer folder, pointing at a file of the user's that is read-only.
+    QTemporaryDir dir;
+    const QString protegido = dir.filePath(QStringLiteral("protegido.txt"));
+    BdPrueba::escribeArchivo(protegido, "no se toca\r\n");
+    ASSERT_TRUE(ponModo(protegido, 0400));
+    const QString carpeta = dir.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+
+    struct Caso
+    {
+        const char* enlace;
+        QString destino;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {"m1234001.err", protegido, "a un archivo de solo lectura"},
+        {"m1234002.err", dir.filePath(QStringLiteral("no_existe.txt")), "roto"},
+        {"m1234003.err", carpeta, "a una carpeta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString enlace = dir.filePath(QString::fromLatin1(c.enlace));
+        ASSERT_TRUE(QFile::link(c.destino, enlace));
+        EXPECT_FALSE(Borra_Archivo(enlace));
+        EXPECT_EQ(modoDe(enlace, true), -1);
+    }
+    EXPECT_EQ(modoDe(protegido), 0400);
+    EXPECT_EQ(BdPrueba::leeArchivo(protegido), QByteArray("no se toca\r\n"));
+    EXPECT_TRUE(QFileInfo(carpeta).isDir());
 }

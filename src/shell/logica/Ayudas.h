@@ -18,5 +18,6 @@ qint16 Dia_Juliano(const QDate& fecha);
 // The complete result of a query on the connection, its values bound.
 Resultado<Recordset> Abre_Recordset(const BaseDatos& conexion, const QString& consulta, const QVariantList& valores = {});
 
-// Deletes the file when it exists, read-only or not; a missing file or a folder is left alone.
+// Deletes the file when it exists, read-only or not; a missing file or a folder is left alone. A
+// symbolic link is deleted itself, never followed.
 Fallo Borra_Archivo(const QString& ruta);
