@@ -187,6 +187,8 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
         {"qor_update nulo", 94, sql("update parametros set qor_update = null")},
         {"servidor del tipo nulo", 94, sql("update parametros set tipo_acceso = 2, Host = null")},
         {"clave que no se descifra", 5, sql("update parametros set PassFTP = char(1)")},
+        // A path under C:\ that climbs to the real database beside it fails as a missing folder.
+        {"carpeta de la base con ..", 3024, [](const EntornoArranque& e) { e.escribeIni("BDDATOS=C:\\..\\bd\r\n"); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);

@@ -8,6 +8,13 @@
 
 #include <utility>
 
+namespace
+{
+// Below a device, where nothing can be listed, read, made or written. The refused name follows as
+// one part, its separators all backslashes, so that no cleaning of the path can climb out of it.
+const QString LUGAR_INEXISTENTE = QStringLiteral("/dev/null/");
+} // namespace
+
 MapaRutas::MapaRutas(QString raizC, QString carpetaPrograma)
     : m_raizC(QDir::cleanPath(std::move(raizC))), m_carpetaPrograma(QDir::cleanPath(std::move(carpetaPrograma)))
 {
@@ -26,8 +33,11 @@ QString MapaRutas::carpeta(const QString& nombre) const
         return ruta.size() > 1 && ruta.endsWith(QLatin1Char('/')) ? ruta.chopped(1) : ruta;
     ruta = ruta.mid(2);
     ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList partes = ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (partes.contains(QStringLiteral("..")))
+        return LUGAR_INEXISTENTE + QString(nombre).replace(QLatin1Char('/'), QLatin1Char('\\'));
     QString resultado = m_raizC;
-    for (const QString& parte : ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    for (const QString& parte : partes)
         resultado = archivo(resultado, parte);
     return resultado;
 }

@@ -19,6 +19,8 @@ public:
     const QString& carpetaPrograma() const { return m_carpetaPrograma; }
 
     // A folder as the program names it ("C:", "C:\VazadeRud", or a native folder of this machine).
+    // A path under "C:" with a ".." part is refused: it maps to a place that can never exist, so it
+    // fails as a folder that is not there fails, and never reaches outside the folder of "C:".
     QString carpeta(const QString& nombre) const;
 
     // The folder, then the file name, the name matched case-insensitively against the folder's
