@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(Cifrado, idaYVueltaYVectoresConocidos)
 {
     struct Caso
@@ -61,6 +63,27 @@ TEST(Cifrado, limitesYFallos)
     EXPECT_EQ(abajo.error().numero, 5);
     // A character the Windows code page lacks.
     EXPECT_EQ(Codifica_Cadena(QString::fromUtf8("漢")).error().numero, 5);
+}
+
+TEST(Cifrado, ningunSumandoDesbordaLaCuenta)
+{
+    // Start-up refuses an addend outside 0 to 255, but the pair itself must hold for any whole number:
+    // one that moves every code out of 0-255 gives error 5, never a wrapped result.
+    const QString texto(254, QLatin1Char('z'));
+    for (const int sumando : {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, 256}) {
+        SCOPED_TRACE(sumando);
+        for (const QString& t : {texto, QStringLiteral("a"), QString(QChar(0xFF))}) {
+            const auto cifrado = Codifica_Cadena(t, sumando);
+            ASSERT_FALSE(cifrado);
+            EXPECT_EQ(cifrado.error().numero, 5);
+            const auto descifrado = Decodifica_Cadena(t, sumando);
+            ASSERT_FALSE(descifrado);
+            EXPECT_EQ(descifrado.error().numero, 5);
+        }
+    }
+    // A negative addend within reach still round-trips.
+    EXPECT_EQ(*Decodifica_Cadena(*Codifica_Cadena(QStringLiteral("demo"), -90), -90), QStringLiteral("demo"));
+    EXPECT_EQ(*Codifica_Cadena(QStringLiteral("a"), 255 - 'a' - 1), QString(QChar(0xFF)));
 }
 
 TEST(DiaJuliano, diaDelAnio)

@@ -238,5 +238,9 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     EXPECT_EQ(malo.first, 2);
     EXPECT_EQ(malo.second, QStringLiteral("Ajuste no válido: sumando\n"));
     EXPECT_EQ(ejecuta({programa, QStringLiteral("--otra")}).first, 2);
+    const auto fueraDeRango = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=256")});
+    EXPECT_EQ(fueraDeRango.first, 2);
+    EXPECT_EQ(fueraDeRango.second,
+              QStringLiteral("Ajuste no válido: sumando=256 (el sumando del cifrado es un número entero de 0 a 255)\n"));
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
 }

@@ -11,6 +11,7 @@ class Ajustes final
 {
 public:
     static constexpr int SUMANDO_PREDETERMINADO = 10;
+    static constexpr int SUMANDO_MAXIMO = 255;
     static constexpr int SEGUNDOS_CONEXION_PREDETERMINADOS = 30;
     static constexpr int SEGUNDOS_INACTIVIDAD_PREDETERMINADOS = 60;
 
@@ -24,7 +25,11 @@ public:
     QString claveActualizacion() const;
     bool ponClaveActualizacion(const QString& clave);
 
+    // The scrambler's addend; the built-in one when none is stored, or when the stored one is not
+    // valid (start-up refuses that through leeSumandoCifrado).
     int sumandoCifrado() const;
+    // The stored addend checked: error 13 when it is not a whole number, 6 when outside 0 to 255.
+    Resultado<int> leeSumandoCifrado() const;
     void ponSumandoCifrado(int sumando);
 
     // The folder that stands for "C:\".
@@ -37,8 +42,8 @@ public:
     void ponSegundosInactividad(int segundos);
 
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad"); false for an unknown name or a bad number.
-    bool ponPorNombre(const QString& nombre, const QString& valor);
+    // "segundos_inactividad"); false for an unknown name or a bad number, its reason in motivo.
+    bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
 
     const QString& carpeta() const { return m_carpeta; }
 

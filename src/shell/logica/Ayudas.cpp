@@ -22,7 +22,8 @@ Resultado<QString> desplaza(const QString& texto, int signo, int sumando)
     resultado.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const auto codigo = CodigoWindows::byteDe(texto[i]);
-        const int nuevo = codigo ? int(*codigo) + signo * (int(i) + 1 + sumando) : -1;
+        // In 64 bits no addend can overflow: a code, a position under 255 and any int.
+        const qint64 nuevo = codigo ? qint64(*codigo) + signo * (qint64(i) + 1 + qint64(sumando)) : -1;
         if (!codigo || nuevo < 0 || nuevo > 255)
             return Error{NumeroError::ARGUMENTO_INVALIDO,
                          QStringLiteral("Argumento no válido: el carácter %1 no se puede cifrar.").arg(i + 1)};

@@ -8,7 +8,8 @@
 #include <QString>
 
 // The scrambled form of a text: each character's Windows code plus its 1-based position plus the
-// addend. At most 254 characters (error 6); a code that leaves 0-255 is refused (error 5).
+// addend. At most 254 characters (error 6); a code that leaves 0-255 is refused (error 5). Any
+// addend is safe: one that pushes every code out of range only makes the text refused.
 Resultado<QString> Codifica_Cadena(const QString& texto, int sumando = Ajustes::SUMANDO_PREDETERMINADO);
 Resultado<QString> Decodifica_Cadena(const QString& texto, int sumando = Ajustes::SUMANDO_PREDETERMINADO);
 
