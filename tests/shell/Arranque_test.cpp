@@ -175,8 +175,8 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
     };
     const auto sumando = [](const char* valor) {
         return [valor](const EntornoArranque& e) {
-            BdPrueba::escribeArchivo(e.ajustes() + QStringLiteral("/Zuvuzo.conf"), "[rutas]\nraiz_c=" + e.raizC().toUtf8() +
-                                                                                     "\n[cifrado]\nsumando=" + valor + "\n");
+            BdPrueba::escribeArchivo(e.ajustes() + QStringLiteral("/Zuvuzo.conf"),
+                                     "[rutas]\nraiz_c=" + e.raizC().toUtf8() + "\n[cifrado]\nsumando=" + valor + "\n");
         };
     };
     const Caso casos[] = {

@@ -207,7 +207,8 @@ bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString*
             *motivo = razon;
         return false;
     };
-    const bool segundos = nombre == QLatin1String("segundos_conexion") || nombre == QLatin1String("segundos_inactividad");
+    const bool segundos =
+        nombre == QLatin1String("segundos_conexion") || nombre == QLatin1String("segundos_inactividad");
     if (nombre == QLatin1String("usuario_actualizacion"))
         ponUsuarioActualizacion(valor);
     else if (nombre == QLatin1String("raiz_c"))

@@ -73,7 +73,8 @@ Fallo Borra_Archivo(const QString& ruta)
             return std::nullopt;
         const QString motivo = causa == EACCES || causa == EPERM ? QStringLiteral("permiso denegado")
                                                                  : QString::fromLocal8Bit(std::strerror(causa));
-        return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo borrar el archivo '%1': %2").arg(ruta, motivo)};
+        return Error{NumeroError::PERMISO_DENEGADO,
+                     QStringLiteral("No se pudo borrar el archivo '%1': %2").arg(ruta, motivo)};
     }
     return std::nullopt;
 }

@@ -86,7 +86,7 @@ TEST(Ajustes, elSumandoVaDe0a255)
         const char* valor;
         bool aceptado;
     };
-    const Caso casos[] = {{"0", true}, {"255", true}, {"256", false}, {"-1", false},
+    const Caso casos[] = {{"0", true},           {"255", true},          {"256", false},  {"-1", false},
                           {"2147483647", false}, {"99999999999", false}, {"diez", false}, {"", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);
@@ -95,7 +95,8 @@ TEST(Ajustes, elSumandoVaDe0a255)
         QString motivo;
         EXPECT_EQ(ajustes.ponPorNombre(QStringLiteral("sumando"), QString::fromLatin1(c.valor), &motivo), c.aceptado);
         EXPECT_EQ(ajustes.sumandoCifrado(), c.aceptado ? QString::fromLatin1(c.valor).toInt() : 5);
-        EXPECT_EQ(motivo, c.aceptado ? QString() : QStringLiteral("el sumando del cifrado es un número entero de 0 a 255"));
+        EXPECT_EQ(motivo,
+                  c.aceptado ? QString() : QStringLiteral("el sumando del cifrado es un número entero de 0 a 255"));
     }
 
     // A value stored by hand is checked when it is read.
@@ -105,7 +106,7 @@ TEST(Ajustes, elSumandoVaDe0a255)
         int numero; // 0: accepted
         int sumando;
     };
-    const Guardado guardados[] = {{"255", 0, 255}, {"0", 0, 0}, {"300", 6, 10}, {"-1", 6, 10},
+    const Guardado guardados[] = {{"255", 0, 255},       {"0", 0, 0},      {"300", 6, 10}, {"-1", 6, 10},
                                   {"2147483648", 6, 10}, {"diez", 13, 10}, {"", 13, 10}};
     for (const Guardado& g : guardados) {
         SCOPED_TRACE(g.texto);
@@ -115,7 +116,8 @@ TEST(Ajustes, elSumandoVaDe0a255)
         const auto leido = ajustes.leeSumandoCifrado();
         EXPECT_EQ(leido ? 0 : leido.error().numero, g.numero);
         if (!leido) {
-            EXPECT_TRUE(leido.error().descripcion.contains(QString::fromLatin1(g.texto))) << leido.error().descripcion.toStdString();
+            EXPECT_TRUE(leido.error().descripcion.contains(QString::fromLatin1(g.texto)))
+                << leido.error().descripcion.toStdString();
             EXPECT_TRUE(leido.error().descripcion.contains(QStringLiteral("zuvuzo --ajusta sumando=")));
         }
         EXPECT_EQ(ajustes.sumandoCifrado(), g.sumando);

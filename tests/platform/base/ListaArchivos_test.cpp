@@ -38,18 +38,20 @@ TEST(ListaArchivos, filtraComoWindows)
         {QStringLiteral("*.err"),
          {QStringLiteral("dos\nlineas.err"), QStringLiteral("m1234001.err"), QStringLiteral("M1234002.ERR")},
          "sin distinguir mayusculas, ni ocultos ni carpetas; un salto de linea es un caracter mas"},
-        {QStringLiteral("k1234???.*;*.txt"), {QStringLiteral("a.txt"), QStringLiteral("k1234001.350")},
+        {QStringLiteral("k1234???.*;*.txt"),
+         {QStringLiteral("a.txt"), QStringLiteral("k1234001.350")},
          "varios patrones, en orden alfabetico"},
         {QStringLiteral("*.*"),
-         {QStringLiteral("a.txt"), QString::fromLatin1(ESTRELLAS_NOMBRE), QStringLiteral("b"), QStringLiteral("dos\nlineas.err"),
-          QStringLiteral("k1234001.350"), QStringLiteral("m1234001.err"), QStringLiteral("M1234002.ERR"),
-          QStringLiteral("x.err\n")},
+         {QStringLiteral("a.txt"), QString::fromLatin1(ESTRELLAS_NOMBRE), QStringLiteral("b"),
+          QStringLiteral("dos\nlineas.err"), QStringLiteral("k1234001.350"), QStringLiteral("m1234001.err"),
+          QStringLiteral("M1234002.ERR"), QStringLiteral("x.err\n")},
          "*.* tambien da nombres sin punto"},
         {QStringLiteral("m1234003.err"), {}, "ninguno"},
         {QStringLiteral("x.er?"), {}, "el nombre entero: el salto de linea final no se salta"},
         {QStringLiteral("x.err?"), {QStringLiteral("x.err\n")}, "? toma el salto de linea"},
         {QStringLiteral("m?1234001.err;m12340011.err;m123400.err"), {}, "? es exactamente un caracter"},
-        {QString::fromLatin1(ESTRELLAS_PATRON), {QString::fromLatin1(ESTRELLAS_NOMBRE)},
+        {QString::fromLatin1(ESTRELLAS_PATRON),
+         {QString::fromLatin1(ESTRELLAS_NOMBRE)},
          "veinte estrellas que obligan a retroceder"},
         {QString(20, QLatin1Char('*')) + QStringLiteral("?.?*"),
          {QStringLiteral("a.txt"), QStringLiteral("dos\nlineas.err"), QStringLiteral("k1234001.350"),
@@ -85,6 +87,7 @@ TEST(ListaArchivos, coincideConPatronPorCaracteresSinDistinguirMayusculas)
     for (const Caso& c : casos) {
         const QString nombre = QString::fromUtf16(c.nombre);
         const QString patron = QString::fromUtf16(c.patron);
-        EXPECT_EQ(coincideConPatron(nombre, patron), c.coincide) << nombre.toStdString() << " / " << patron.toStdString();
+        EXPECT_EQ(coincideConPatron(nombre, patron), c.coincide)
+            << nombre.toStdString() << " / " << patron.toStdString();
     }
 }

@@ -96,8 +96,9 @@ TEST(MapaRutas, unaRutaDeCConPuntosDoblesFallaComoUnaCarpetaQueNoExiste)
         EXPECT_FALSE(QFile(archivo).open(QIODevice::ReadOnly));
         EXPECT_FALSE(QFile(archivo).open(QIODevice::WriteOnly));
     };
-    for (const char* nombre : {"C:\\..\\afuera", "c:/../afuera", "C:\\VazadeRud\\..\\..\\afuera", "C:..\\afuera",
-                               "C:\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..", "C:\\VazadeRud\\.."}) {
+    for (const char* nombre :
+         {"C:\\..\\afuera", "c:/../afuera", "C:\\VazadeRud\\..\\..\\afuera", "C:..\\afuera",
+          "C:\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..", "C:\\VazadeRud\\.."}) {
         const QString refusada = QString::fromLatin1(nombre);
         noExiste(refusada);
         // Nor can it be made.
