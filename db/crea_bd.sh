@@ -3,7 +3,10 @@
 #   db/crea_bd.sh DESTINO_BD CARPETA_DATOS
 # DESTINO_BD: the folder that will hold Revovidaz.mdb (it must not hold one yet).
 # CARPETA_DATOS: the folder under which the row's local folders are made.
+# The database holds the office's passwords: what this script makes is private to the user (files
+# 0600, folders 0700). Folders that were there keep their permissions.
 set -euo pipefail
+umask 077
 here=$(cd "$(dirname "$0")" && pwd)
 destino=${1:?falta la carpeta de la base de datos}
 datos=${2:?falta la carpeta de datos}

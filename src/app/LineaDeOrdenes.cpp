@@ -34,9 +34,10 @@ int LineaDeOrdenes::ejecuta(const QStringList& argumentos, Ajustes& ajustes, QTe
     if (orden == QLatin1String("--ajusta")) {
         const QString asignacion = argumentos.value(2);
         const qsizetype igual = asignacion.indexOf(QLatin1Char('='));
-        if (igual > 0 && ajustes.ponPorNombre(asignacion.left(igual), asignacion.mid(igual + 1)))
+        QString motivo;
+        if (igual > 0 && ajustes.ponPorNombre(asignacion.left(igual), asignacion.mid(igual + 1), &motivo))
             return 0;
-        error << "Ajuste no válido: " << asignacion << "\n";
+        error << "Ajuste no válido: " << asignacion << (motivo.isEmpty() ? QString() : " (" + motivo + ")") << "\n";
         return 2;
     }
     if (orden == QLatin1String("--clave-actualizacion")) {

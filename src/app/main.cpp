@@ -1,6 +1,7 @@
 #include "app/LineaDeOrdenes.h"
 #include "app/Programa.h"
 #include "platform/ajustes/Ajustes.h"
+#include "platform/archivos/ArchivosPrivados.h"
 #include "platform/avisos/AvisosQt.h"
 #include "platform/idioma/Idioma.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    ArchivosPrivados::restringeCreacion();
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)
         argumentos.append(QString::fromLocal8Bit(argv[i]));

@@ -1,4 +1,5 @@
 #include "EntornoArranque.h"
+#include "ayudas/Permisos.h"
 #include "shell/logica/Arranque.h"
 #include "shell/logica/DatosConfiguracion.h"
 
@@ -117,6 +118,14 @@ TEST_F(ArranqueTest, llenaElEstadoCompartido)
     EXPECT_TRUE(QDir(m_entorno.raizC() + QStringLiteral("/VazadeRud")).exists());
 }
 
+TEST_F(ArranqueTest, lasCarpetasDeCQueCreaSonPrivadas)
+{
+    const MascaraPermisiva mascara;
+    ASSERT_FALSE(arranca());
+    EXPECT_EQ(modoDe(m_entorno.raizC()), 0700);
+    EXPECT_EQ(modoDe(m_entorno.raizC() + QStringLiteral("/VazadeRud")), 0700);
+}
+
 TEST_F(ArranqueTest, laClaveFtpSeBajaAMinusculasYLaDePagoNo)
 {
     // "DEMO" and "PAGO" scrambled with the built-in addend.
@@ -164,6 +173,12 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
     const auto sql = [](const char* texto) {
         return [texto](const EntornoArranque& e) { e.sql(QString::fromUtf8(texto)); };
     };
+    const auto sumando = [](const char* valor) {
+        return [valor](const EntornoArranque& e) {
+            BdPrueba::escribeArchivo(e.ajustes() + QStringLiteral("/Zuvuzo.conf"),
+                                     "[rutas]\nraiz_c=" + e.raizC().toUtf8() + "\n[cifrado]\nsumando=" + valor + "\n");
+        };
+    };
     const Caso casos[] = {
         {"sin Zuvuzo.ini", 53, [](const EntornoArranque& e) { QFile::remove(e.programa() + QStringLiteral("/Zuvuzo.ini")); }},
         {"linea corta", 5, [](const EntornoArranque& e) { e.escribeIni("corta\r\n"); }},
@@ -181,6 +196,11 @@ TEST_F(ArranqueTest, cadaFalloTerminaConSuNumeroYNoCambiaLaBase)
         {"Password que no se descifra", 5, sql("update parametros set Password = char(1)")},
         {"Password pendiente que no se descifra", 5,
          sql("insert into actualizaciones (campo, valor, fecha) values (13, char(1), '2026-12-19')")},
+        // A path under C:\ that climbs to the real database beside it fails as a missing folder.
+        {"carpeta de la base con ..", 3024, [](const EntornoArranque& e) { e.escribeIni("BDDATOS=C:\\..\\bd\r\n"); }},
+        {"sumando fuera de 0 a 255", 6, sumando("300")},
+        {"sumando que desborda", 6, sumando("2147483647")},
+        {"sumando que no es numero", 13, sumando("diez")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);

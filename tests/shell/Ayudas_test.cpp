@@ -1,10 +1,16 @@
+#include "ayudas/BdPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
 #include "shell/logica/Ayudas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 TEST(Cifrado, idaYVueltaYVectoresConocidos)
 {
@@ -59,6 +65,27 @@ TEST(Cifrado, limitesYFallos)
     EXPECT_EQ(Codifica_Cadena(QString::fromUtf8("漢")).error().numero, 5);
 }
 
+TEST(Cifrado, ningunSumandoDesbordaLaCuenta)
+{
+    // Start-up refuses an addend outside 0 to 255, but the pair itself must hold for any whole number:
+    // one that moves every code out of 0-255 gives error 5, never a wrapped result.
+    const QString texto(254, QLatin1Char('z'));
+    for (const int sumando : {INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, 256}) {
+        SCOPED_TRACE(sumando);
+        for (const QString& t : {texto, QStringLiteral("a"), QString(QChar(0xFF))}) {
+            const auto cifrado = Codifica_Cadena(t, sumando);
+            ASSERT_FALSE(cifrado);
+            EXPECT_EQ(cifrado.error().numero, 5);
+            const auto descifrado = Decodifica_Cadena(t, sumando);
+            ASSERT_FALSE(descifrado);
+            EXPECT_EQ(descifrado.error().numero, 5);
+        }
+    }
+    // A negative addend within reach still round-trips.
+    EXPECT_EQ(*Decodifica_Cadena(*Codifica_Cadena(QStringLiteral("demo"), -90), -90), QStringLiteral("demo"));
+    EXPECT_EQ(*Codifica_Cadena(QStringLiteral("a"), 255 - 'a' - 1), QString(QChar(0xFF)));
+}
+
 TEST(DiaJuliano, diaDelAnio)
 {
     struct Caso
@@ -93,4 +120,37 @@ TEST(BorraArchivo, borraSoloArchivosQueExisten)
     QFile::setPermissions(ruta, QFile::ReadOwner);
     EXPECT_FALSE(Borra_Archivo(ruta));
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST(BorraArchivo, unEnlaceSeBorraSinTocarLoQueSenala)
+{
+    // A link planted in a shared answer folder, pointing at a file of the user's that is read-only.
+    QTemporaryDir dir;
+    const QString protegido = dir.filePath(QStringLiteral("protegido.txt"));
+    BdPrueba::escribeArchivo(protegido, "no se toca\r\n");
+    ASSERT_TRUE(ponModo(protegido, 0400));
+    const QString carpeta = dir.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir().mkdir(carpeta));
+
+    struct Caso
+    {
+        const char* enlace;
+        QString destino;
+        const char* nota;
+    };
+    const Caso casos[] = {
+        {"m1234001.err", protegido, "a un archivo de solo lectura"},
+        {"m1234002.err", dir.filePath(QStringLiteral("no_existe.txt")), "roto"},
+        {"m1234003.err", carpeta, "a una carpeta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString enlace = dir.filePath(QString::fromLatin1(c.enlace));
+        ASSERT_TRUE(QFile::link(c.destino, enlace));
+        EXPECT_FALSE(Borra_Archivo(enlace));
+        EXPECT_EQ(modoDe(enlace, true), -1);
+    }
+    EXPECT_EQ(modoDe(protegido), 0400);
+    EXPECT_EQ(BdPrueba::leeArchivo(protegido), QByteArray("no se toca\r\n"));
+    EXPECT_TRUE(QFileInfo(carpeta).isDir());
 }

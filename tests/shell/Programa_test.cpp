@@ -330,5 +330,9 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     const Salida otra = ejecuta({programa, QStringLiteral("--otra")});
     EXPECT_EQ(otra.codigo, 2);
     EXPECT_TRUE(otra.error.contains(QStringLiteral("--help")));
+    const Salida fueraDeRango = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=256")});
+    EXPECT_EQ(fueraDeRango.codigo, 2);
+    EXPECT_EQ(fueraDeRango.error,
+              QStringLiteral("Ajuste no válido: sumando=256 (el sumando del cifrado es un número entero de 0 a 255)\n"));
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
 }

@@ -1,8 +1,8 @@
 #include "platform/ajustes/Ajustes.h"
 
+#include "platform/archivos/ArchivosPrivados.h"
 #include "platform/rutas/MapaRutas.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QSettings>
@@ -15,6 +15,8 @@
 
 namespace
 {
+const QString CLAVE_SUMANDO = QStringLiteral("cifrado/sumando");
+constexpr QFile::Permissions SOLO_USUARIO = QFile::ReadOwner | QFile::WriteOwner;
 const QString SERVICIO_LLAVERO = QStringLiteral("Zuvuzo");
 const QString ENTRADA_LLAVERO = QStringLiteral("cuenta_actualizacion");
 constexpr int MILISEGUNDOS_LLAVERO = 5000;
@@ -60,9 +62,20 @@ QString Ajustes::valor(const QString& clave, const QString& predeterminado) cons
     return s.value(clave, predeterminado).toString();
 }
 
+bool Ajustes::preparaArchivo() const
+{
+    if (!ArchivosPrivados::creaCarpeta(m_carpeta))
+        return false;
+    // QSettings rewrites the file keeping the permissions of the one it replaces.
+    QFile archivo(archivoAjustes());
+    if (!archivo.exists())
+        return archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly, SOLO_USUARIO);
+    return archivo.permissions() == SOLO_USUARIO || archivo.setPermissions(SOLO_USUARIO);
+}
+
 void Ajustes::guarda(const QString& clave, const QString& valor)
 {
-    QDir().mkpath(m_carpeta);
+    preparaArchivo();
     QSettings s(archivoAjustes(), QSettings::IniFormat);
     s.setValue(clave, valor);
     s.sync();
@@ -111,7 +124,7 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
             return true;
         }
     }
-    QDir().mkpath(m_carpeta);
+    ArchivosPrivados::creaCarpeta(m_carpeta);
     QFile archivo(archivoClave());
     // Private from its creation, and made private again when it already existed.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
@@ -124,12 +137,34 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
 
 int Ajustes::sumandoCifrado() const
 {
-    return entero(QStringLiteral("cifrado/sumando"), SUMANDO_PREDETERMINADO, 0);
+    const auto sumando = leeSumandoCifrado();
+    return sumando ? *sumando : SUMANDO_PREDETERMINADO;
+}
+
+Resultado<int> Ajustes::leeSumandoCifrado() const
+{
+    const QString texto = valor(CLAVE_SUMANDO, QString::number(SUMANDO_PREDETERMINADO));
+    const QString correccion = QStringLiteral(" Corríjalo con: zuvuzo --ajusta sumando=N");
+    bool ok = false;
+    const qlonglong n = texto.toLongLong(&ok);
+    if (!ok)
+        return Error{NumeroError::TIPOS_NO_COINCIDEN,
+                     QStringLiteral("No coinciden los tipos: el sumando del cifrado '%1' de %2 no es un número entero.")
+                             .arg(texto, archivoAjustes()) +
+                         correccion};
+    if (n < 0 || n > SUMANDO_MAXIMO)
+        return Error{NumeroError::DESBORDAMIENTO,
+                     QStringLiteral("Desbordamiento: el sumando del cifrado %1 de %2 no está entre 0 y %3.")
+                             .arg(n)
+                             .arg(archivoAjustes())
+                             .arg(SUMANDO_MAXIMO) +
+                         correccion};
+    return int(n);
 }
 
 void Ajustes::ponSumandoCifrado(int sumando)
 {
-    guarda(QStringLiteral("cifrado/sumando"), QString::number(sumando));
+    guarda(CLAVE_SUMANDO, QString::number(sumando));
 }
 
 QString Ajustes::raizC() const
@@ -173,23 +208,34 @@ void Ajustes::ponCarpetaPdf(const QString& carpeta)
     guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
 }
 
-bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor)
+bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString* motivo)
 {
     bool ok = true;
     const int n = valor.toInt(&ok);
+    const auto rechaza = [motivo](const QString& razon) {
+        if (motivo)
+            *motivo = razon;
+        return false;
+    };
+    const bool segundos =
+        nombre == QLatin1String("segundos_conexion") || nombre == QLatin1String("segundos_inactividad");
     if (nombre == QLatin1String("usuario_actualizacion"))
         ponUsuarioActualizacion(valor);
     else if (nombre == QLatin1String("raiz_c"))
         ponRaizC(valor);
     else if (nombre == QLatin1String("carpeta_pdf"))
         ponCarpetaPdf(valor);
-    else if (nombre == QLatin1String("sumando") && ok && n >= 0)
+    else if (nombre == QLatin1String("sumando") && !(ok && n >= 0 && n <= SUMANDO_MAXIMO))
+        return rechaza(QStringLiteral("el sumando del cifrado es un número entero de 0 a %1").arg(SUMANDO_MAXIMO));
+    else if (nombre == QLatin1String("sumando"))
         ponSumandoCifrado(n);
-    else if (nombre == QLatin1String("segundos_conexion") && ok && n > 0)
+    else if (segundos && !(ok && n > 0))
+        return rechaza(QStringLiteral("los segundos son un número entero mayor que cero"));
+    else if (nombre == QLatin1String("segundos_conexion"))
         ponSegundosConexion(n);
-    else if (nombre == QLatin1String("segundos_inactividad") && ok && n > 0)
+    else if (nombre == QLatin1String("segundos_inactividad"))
         ponSegundosInactividad(n);
     else
-        return false;
+        return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
     return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/comun/Error.h"
+
 #include <QString>
 
-// Settings kept outside the database, in the user's configuration folder. The update account's
+// Settings kept outside the database, in the user's configuration folder, in a file only the user
+// can read (it holds the addend that unscrambles the stored passwords). The update account's
 // password lives in the desktop keyring; where none runs, in a file only the user can read.
 class Ajustes final
 {
 public:
     static constexpr int SUMANDO_PREDETERMINADO = 10;
+    static constexpr int SUMANDO_MAXIMO = 255;
     static constexpr int SEGUNDOS_CONEXION_PREDETERMINADOS = 30;
     static constexpr int SEGUNDOS_INACTIVIDAD_PREDETERMINADOS = 60;
 
@@ -23,7 +27,11 @@ public:
     // The private file that holds that password where no keyring took it.
     QString archivoClaveActualizacion() const { return archivoClave(); }
 
+    // The scrambler's addend; the built-in one when none is stored, or when the stored one is not
+    // valid (start-up refuses that through leeSumandoCifrado).
     int sumandoCifrado() const;
+    // The stored addend checked: error 13 when it is not a whole number, 6 when outside 0 to 255.
+    Resultado<int> leeSumandoCifrado() const;
     void ponSumandoCifrado(int sumando);
 
     // The folder that stands for "C:\".
@@ -41,13 +49,16 @@ public:
     void ponCarpetaPdf(const QString& carpeta);
 
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number.
-    bool ponPorNombre(const QString& nombre, const QString& valor);
+    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number, its reason in motivo.
+    bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
 
     const QString& carpeta() const { return m_carpeta; }
 
 private:
     QString archivoAjustes() const;
+    // The folder and the settings file made private when the program creates them; the settings
+    // file, always the program's own, made private again when it was not.
+    bool preparaArchivo() const;
     QString archivoClave() const;
     QString valor(const QString& clave, const QString& predeterminado) const;
     void guarda(const QString& clave, const QString& valor);

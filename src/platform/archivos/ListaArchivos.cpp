@@ -1,47 +1,75 @@
 #include "platform/archivos/ListaArchivos.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace
 {
-// "*" any run of characters, "?" one character; "*.*" also matches a name without a dot, as on Windows.
-QRegularExpression expresionDe(const QString& patron)
+constexpr char32_t ESTRELLA = U'*';
+constexpr char32_t INTERROGACION = U'?';
+
+// The text by characters (not UTF-16 units, so that "?" takes a whole character), case folded.
+QList<char32_t> pliega(QStringView texto)
 {
-    if (patron == QLatin1String("*.*"))
-        return QRegularExpression(QStringLiteral("^.*$"));
-    QString regex = QStringLiteral("^");
-    for (QChar c : patron) {
-        if (c == QLatin1Char('*'))
-            regex += QStringLiteral(".*");
-        else if (c == QLatin1Char('?'))
-            regex += QLatin1Char('.');
-        else
-            regex += QRegularExpression::escape(QString(c));
+    QList<char32_t> caracteres;
+    caracteres.reserve(texto.size());
+    for (const char32_t c : texto.toUcs4())
+        caracteres.append(QChar::toCaseFolded(c));
+    return caracteres;
+}
+
+bool coincidePlegado(const QList<char32_t>& nombre, const QList<char32_t>& patron)
+{
+    constexpr qsizetype NINGUNA = -1;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    // The last star seen, and the first character of the name it has not taken yet: on a mismatch
+    // the star takes one more character. An earlier star never has to give any back.
+    qsizetype estrella = NINGUNA;
+    qsizetype siguiente = 0;
+    while (i < nombre.size()) {
+        if (j < patron.size() && patron[j] == ESTRELLA) {
+            estrella = j++;
+            siguiente = i;
+        } else if (j < patron.size() && (patron[j] == INTERROGACION || patron[j] == nombre[i])) {
+            ++i;
+            ++j;
+        } else if (estrella != NINGUNA) {
+            j = estrella + 1;
+            i = ++siguiente;
+        } else {
+            return false;
+        }
     }
-    regex += QLatin1Char('$');
-    return QRegularExpression(regex, QRegularExpression::CaseInsensitiveOption);
+    while (j < patron.size() && patron[j] == ESTRELLA)
+        ++j;
+    return j == patron.size();
 }
 } // namespace
 
+bool coincideConPatron(QStringView nombre, QStringView patron)
+{
+    if (patron == u"*.*")
+        return true;
+    return coincidePlegado(pliega(nombre), pliega(patron));
+}
+
 QStringList listaArchivos(const QString& carpeta, const QString& patrones)
 {
-    QList<QRegularExpression> expresiones;
+    QStringList limpios;
     for (const QString& patron : patrones.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString limpio = patron.trimmed();
-        if (limpio.isEmpty())
-            continue;
-        expresiones.append(expresionDe(limpio));
+        if (!limpio.isEmpty())
+            limpios.append(limpio);
     }
     if (carpeta.isEmpty())
         return {};
     const QDir dir(carpeta);
     QStringList nombres;
     for (const QString& nombre : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        const bool coincide = std::any_of(expresiones.cbegin(), expresiones.cend(),
-                                          [&](const QRegularExpression& e) { return e.match(nombre).hasMatch(); });
+        const bool coincide = std::any_of(limpios.cbegin(), limpios.cend(),
+                                          [&](const QString& p) { return coincideConPatron(nombre, p); });
         if (coincide)
             nombres.append(nombre);
     }

@@ -1,10 +1,19 @@
 #include "platform/rutas/MapaRutas.h"
 
+#include "platform/archivos/ArchivosPrivados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <utility>
+
+namespace
+{
+// Below a device, where nothing can be listed, read, made or written. The refused name follows as
+// one part, its separators all backslashes, so that no cleaning of the path can climb out of it.
+const QString LUGAR_INEXISTENTE = QStringLiteral("/dev/null/");
+} // namespace
 
 MapaRutas::MapaRutas(QString raizC, QString carpetaPrograma)
     : m_raizC(QDir::cleanPath(std::move(raizC))), m_carpetaPrograma(QDir::cleanPath(std::move(carpetaPrograma)))
@@ -24,8 +33,11 @@ QString MapaRutas::carpeta(const QString& nombre) const
         return ruta.size() > 1 && ruta.endsWith(QLatin1Char('/')) ? ruta.chopped(1) : ruta;
     ruta = ruta.mid(2);
     ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList partes = ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (partes.contains(QStringLiteral("..")))
+        return LUGAR_INEXISTENTE + QString(nombre).replace(QLatin1Char('/'), QLatin1Char('\\'));
     QString resultado = m_raizC;
-    for (const QString& parte : ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    for (const QString& parte : partes)
         resultado = archivo(resultado, parte);
     return resultado;
 }
@@ -47,10 +59,7 @@ QString MapaRutas::archivo(const QString& carpeta, const QString& nombre) const
 
 bool MapaRutas::preparaRaiz() const
 {
-    QDir dir(m_raizC);
-    if (!dir.exists() && !QDir().mkpath(m_raizC))
-        return false;
-    return QFile::setPermissions(m_raizC, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ArchivosPrivados::creaCarpeta(m_raizC) && ArchivosPrivados::creaCarpeta(carpetaTrabajo());
 }
 
 QString raizCPredeterminada()

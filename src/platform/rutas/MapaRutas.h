@@ -19,13 +19,16 @@ public:
     const QString& carpetaPrograma() const { return m_carpetaPrograma; }
 
     // A folder as the program names it ("C:", "C:\VazadeRud", or a native folder of this machine).
+    // A path under "C:" with a ".." part is refused: it maps to a place that can never exist, so it
+    // fails as a folder that is not there fails, and never reaches outside the folder of "C:".
     QString carpeta(const QString& nombre) const;
 
     // The folder, then the file name, the name matched case-insensitively against the folder's
     // entries as Windows would; a name with no match keeps its spelling.
     QString archivo(const QString& carpeta, const QString& nombre) const;
 
-    // Creates "C:\" (mode 0700) when missing; false when it cannot be made.
+    // Creates "C:\" and "C:\VazadeRud" when missing, each private (0700) like every folder made
+    // above them; folders already there keep their permissions. False when one cannot be made.
     bool preparaRaiz() const;
 
 private:

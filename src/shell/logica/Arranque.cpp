@@ -136,7 +136,10 @@ QString Arranque::textoDiaJuliano(qint16 dia)
 
 Fallo Arranque::ejecuta(EstadoCompartido& estado, CamposConfiguracion& campos, const QDate& hoy, const Pasos& pasos)
 {
-    if (!estado.rutas.preparaRaiz() || !QDir().mkpath(estado.rutas.carpetaTrabajo()))
+    // Every password is unscrambled with the addend: a stored one out of its range stops here.
+    if (const auto sumando = estado.ajustes.leeSumandoCifrado(); !sumando)
+        return sumando.error();
+    if (!estado.rutas.preparaRaiz())
         return Error{NumeroError::RUTA_NO_ENCONTRADA,
                      QStringLiteral("No se pudo crear la carpeta de trabajo %1.")
                          .arg(QDir::toNativeSeparators(estado.rutas.carpetaTrabajo()))};

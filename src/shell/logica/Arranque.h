@@ -46,7 +46,8 @@ struct Pasos
     std::function<void()> procesaEventos;
 };
 
-// Runs the sequence: work folder, Zuvuzo.ini, database, parameters row, configuration fields, server,
-// due pending changes, shared state, day of the year. The database is written only when all succeeded.
+// Runs the sequence: the scrambler's addend, work folder, Zuvuzo.ini, database, parameters row, configuration
+// fields, server, due pending changes, shared state, day of the year. The database is written only when all
+// succeeded.
 Fallo ejecuta(EstadoCompartido& estado, CamposConfiguracion& campos, const QDate& hoy, const Pasos& pasos);
 } // namespace Arranque

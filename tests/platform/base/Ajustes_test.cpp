@@ -1,4 +1,6 @@
+#include "ayudas/BdPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
 #include "platform/ajustes/Ajustes.h"
 
 #include <QFile>
@@ -21,8 +23,11 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("sumando"), QStringLiteral("3")));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("raiz_c"), dir.filePath(QStringLiteral("C"))));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("carpeta_pdf"), dir.filePath(QStringLiteral("pdf"))));
-    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero")));
-    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1")));
+    QString motivo;
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("los segundos son un número entero mayor que cero"));
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("no hay ningún ajuste con ese nombre"));
 
     const Ajustes releidos(dir.path(), false);
     EXPECT_EQ(releidos.usuarioActualizacion(), QStringLiteral("otro"));
@@ -48,4 +53,78 @@ TEST(Ajustes, laClaveSinLlaveroQuedaEnUnArchivoPrivado)
     QFile conf(dir.filePath(QStringLiteral("Zuvuzo.conf")));
     ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
     EXPECT_FALSE(conf.readAll().contains("s3creta"));
+}
+
+TEST(Ajustes, elArchivoDeAjustesEsPrivado)
+{
+    const MascaraPermisiva mascara;
+    QTemporaryDir dir;
+    // A fresh installation: the folders and the file made by the program.
+    const QString nueva = dir.filePath(QStringLiteral("config/Zuvuzo"));
+    Ajustes(nueva, false).ponSumandoCifrado(12);
+    EXPECT_EQ(modoDe(dir.filePath(QStringLiteral("config"))), 0700);
+    EXPECT_EQ(modoDe(nueva), 0700);
+    EXPECT_EQ(modoDe(nueva + QStringLiteral("/Zuvuzo.conf")), 0600);
+    EXPECT_EQ(Ajustes(nueva, false).sumandoCifrado(), 12);
+
+    // A file left readable by an older version becomes private at the next change; the folder that
+    // was there keeps its permissions.
+    const QString vieja = dir.filePath(QStringLiteral("vieja"));
+    BdPrueba::escribeArchivo(vieja + QStringLiteral("/Zuvuzo.conf"), "[cifrado]\nsumando=7\n");
+    ASSERT_TRUE(ponModo(vieja, 0755));
+    ASSERT_TRUE(ponModo(vieja + QStringLiteral("/Zuvuzo.conf"), 0644));
+    Ajustes ajustes(vieja, false);
+    ajustes.ponUsuarioActualizacion(QStringLiteral("otro"));
+    EXPECT_EQ(modoDe(vieja), 0755);
+    EXPECT_EQ(modoDe(vieja + QStringLiteral("/Zuvuzo.conf")), 0600);
+    EXPECT_EQ(ajustes.sumandoCifrado(), 7);
+    EXPECT_EQ(ajustes.usuarioActualizacion(), QStringLiteral("otro"));
+}
+
+TEST(Ajustes, elSumandoVaDe0a255)
+{
+    QTemporaryDir dir;
+    struct Caso
+    {
+        const char* valor;
+        bool aceptado;
+    };
+    const Caso casos[] = {{"0", true},           {"255", true},          {"256", false},  {"-1", false},
+                          {"2147483647", false}, {"99999999999", false}, {"diez", false}, {"", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Ajustes ajustes(dir.path(), false);
+        ajustes.ponSumandoCifrado(5);
+        QString motivo;
+        EXPECT_EQ(ajustes.ponPorNombre(QStringLiteral("sumando"), QString::fromLatin1(c.valor), &motivo), c.aceptado);
+        EXPECT_EQ(ajustes.sumandoCifrado(), c.aceptado ? QString::fromLatin1(c.valor).toInt() : 5);
+        EXPECT_EQ(motivo,
+                  c.aceptado ? QString() : QStringLiteral("el sumando del cifrado es un número entero de 0 a 255"));
+    }
+
+    // A value stored by hand is checked when it is read.
+    struct Guardado
+    {
+        const char* texto;
+        int numero; // 0: accepted
+        int sumando;
+    };
+    const Guardado guardados[] = {{"255", 0, 255},       {"0", 0, 0},      {"300", 6, 10}, {"-1", 6, 10},
+                                  {"2147483648", 6, 10}, {"diez", 13, 10}, {"", 13, 10}};
+    for (const Guardado& g : guardados) {
+        SCOPED_TRACE(g.texto);
+        BdPrueba::escribeArchivo(dir.filePath(QStringLiteral("Zuvuzo.conf")),
+                                 QByteArray("[cifrado]\nsumando=") + g.texto + "\n");
+        const Ajustes ajustes(dir.path(), false);
+        const auto leido = ajustes.leeSumandoCifrado();
+        EXPECT_EQ(leido ? 0 : leido.error().numero, g.numero);
+        if (!leido) {
+            EXPECT_TRUE(leido.error().descripcion.contains(QString::fromLatin1(g.texto)))
+                << leido.error().descripcion.toStdString();
+            EXPECT_TRUE(leido.error().descripcion.contains(QStringLiteral("zuvuzo --ajusta sumando=")));
+        }
+        EXPECT_EQ(ajustes.sumandoCifrado(), g.sumando);
+    }
+    QFile::remove(dir.filePath(QStringLiteral("Zuvuzo.conf")));
+    EXPECT_EQ(*Ajustes(dir.path(), false).leeSumandoCifrado(), Ajustes::SUMANDO_PREDETERMINADO);
 }

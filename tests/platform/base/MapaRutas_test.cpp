@@ -1,8 +1,12 @@
+#include "ayudas/BdPrueba.h"
 #include "ayudas/ImprimeQString.h"
+#include "ayudas/Permisos.h"
+#include "platform/archivos/ListaArchivos.h"
 #include "platform/rutas/MapaRutas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,9 +54,60 @@ TEST(MapaRutas, resuelveNombresSinDistinguirMayusculas)
 
 TEST(MapaRutas, preparaLaRaizPrivada)
 {
+    const MascaraPermisiva mascara;
     QTemporaryDir dir;
     const MapaRutas rutas(dir.filePath(QStringLiteral("a/C")), dir.path());
     ASSERT_TRUE(rutas.preparaRaiz());
-    EXPECT_EQ(QFile::permissions(rutas.raizC()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-              QFile::Permissions());
+    EXPECT_EQ(modoDe(dir.filePath(QStringLiteral("a"))), 0700);
+    EXPECT_EQ(modoDe(rutas.raizC()), 0700);
+    EXPECT_EQ(modoDe(rutas.carpetaTrabajo()), 0700);
+}
+
+TEST(MapaRutas, unaRaizQueYaExisteConservaSusPermisos)
+{
+    // The setting may name a folder the office shares: the program must not lock the others out.
+    QTemporaryDir dir;
+    const QString compartida = dir.filePath(QStringLiteral("compartida"));
+    ASSERT_TRUE(QDir().mkdir(compartida));
+    ASSERT_TRUE(ponModo(compartida, 0775));
+    const MapaRutas rutas(compartida, dir.path());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    EXPECT_EQ(modoDe(compartida), 0775);
+    EXPECT_EQ(modoDe(rutas.carpetaTrabajo()), 0700);
+}
+
+TEST(MapaRutas, unaRutaDeCConPuntosDoblesFallaComoUnaCarpetaQueNoExiste)
+{
+    QTemporaryDir dir;
+    const QString raiz = dir.filePath(QStringLiteral("C"));
+    const MapaRutas rutas(raiz, dir.path());
+    ASSERT_TRUE(rutas.preparaRaiz());
+    // Beside the folder of "C:", where no path under "C:" may reach.
+    const QString afuera = dir.filePath(QStringLiteral("afuera"));
+    BdPrueba::escribeArchivo(afuera + QStringLiteral("/secreto.txt"), "no\r\n");
+
+    const auto noExiste = [&](const QString& nombre) {
+        SCOPED_TRACE(nombre.toStdString());
+        const QString carpeta = rutas.carpeta(nombre);
+        EXPECT_FALSE(QFileInfo::exists(carpeta)) << carpeta.toStdString();
+        EXPECT_TRUE(listaArchivos(carpeta, QStringLiteral("*.*")).isEmpty());
+        const QString archivo = rutas.archivo(nombre, QStringLiteral("secreto.txt"));
+        EXPECT_FALSE(QFile(archivo).open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QFile(archivo).open(QIODevice::WriteOnly));
+    };
+    for (const char* nombre :
+         {"C:\\..\\afuera", "c:/../afuera", "C:\\VazadeRud\\..\\..\\afuera", "C:..\\afuera",
+          "C:\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..", "C:\\VazadeRud\\.."}) {
+        const QString refusada = QString::fromLatin1(nombre);
+        noExiste(refusada);
+        // Nor can it be made.
+        EXPECT_FALSE(QDir().mkpath(rutas.carpeta(refusada)));
+    }
+    // The same as a folder that is not there.
+    noExiste(QStringLiteral("C:\\NoExiste"));
+
+    // Names that only hold dots are ordinary names.
+    EXPECT_EQ(rutas.carpeta(QStringLiteral("C:\\..x\\.")), raiz + QStringLiteral("/..x/."));
+    EXPECT_EQ(rutas.carpeta(QStringLiteral("C:\\...")), raiz + QStringLiteral("/..."));
 }
