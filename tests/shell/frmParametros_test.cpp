@@ -1,3 +1,4 @@
+#include "ayudas/CasillaCierre.h"
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/ClienteFtpFalso.h"
@@ -264,11 +265,18 @@ TEST_F(frmParametrosTest, cerrarEnEdicionSoloOcultaYConservaLaEdicion)
     m_ventana->show();
     m_ventana->Opciones_Parametros(QStringLiteral("modificar"));
     escribe(6, QStringLiteral("/sin/guardar"));
-    EXPECT_FALSE(m_ventana->close());
+    // The user's close box is turned into "salir": the window hides and stays loaded.
+    EXPECT_FALSE(pulsaCasillaDeCierre(*m_ventana));
     EXPECT_FALSE(m_ventana->isVisible());
     m_ventana->show();
     EXPECT_EQ(m_ventana->campo(6), QStringLiteral("/sin/guardar"));
     EXPECT_TRUE(ui().guardar->isVisible());
+
+    // A close from the program itself (or the session ending) is not held back.
+    EXPECT_TRUE(m_ventana->close());
+    EXPECT_FALSE(m_ventana->isVisible());
+    m_ventana->show();
+    EXPECT_EQ(m_ventana->campo(6), QStringLiteral("/sin/guardar"));
 }
 
 TEST_F(frmParametrosTest, elProxyGuardadoValeDesdeLaSiguienteConexionYElTecleadoNo)

@@ -331,7 +331,12 @@ void frmParametros::Opciones_Parametros(const QString& clave)
 
 void frmParametros::closeEvent(QCloseEvent* evento)
 {
-    // The window stays loaded for the whole run: closing it only hides it.
+    // The window stays loaded for the whole run: the user's close box only hides it. A close from the
+    // program or the session ending goes ahead (the window hides all the same, its fields kept).
+    if (!evento->spontaneous()) {
+        QWidget::closeEvent(evento);
+        return;
+    }
     evento->ignore();
     Opciones_Parametros(QStringLiteral("salir"));
 }
