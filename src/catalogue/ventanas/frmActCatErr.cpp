@@ -136,9 +136,13 @@ void frmActCatErr::Movimientos(const QString& Accion)
 
 void frmActCatErr::closeEvent(QCloseEvent* evento)
 {
-    // The window is never unloaded: the close box does what "Salir" does.
-    evento->ignore();
+    // The close box does what "Salir" does and keeps the window loaded; a close from the program or the
+    // session ending ends a running update the same way and goes ahead.
     Movimientos(QStringLiteral("salir"));
+    if (evento->spontaneous())
+        evento->ignore();
+    else
+        QWidget::closeEvent(evento);
 }
 
 void frmActCatErr::marca(int paso, Marcador marcador)

@@ -99,7 +99,12 @@ void frmManuales::Command1_Click()
 
 void frmManuales::closeEvent(QCloseEvent* evento)
 {
-    // The close box only hides the viewer; it goes with the program.
+    // The close box only hides the viewer; it goes with the program. A close asked for in any other way
+    // (the session ending) goes ahead.
+    if (!evento->spontaneous()) {
+        QWidget::closeEvent(evento);
+        return;
+    }
     evento->ignore();
     hide();
 }

@@ -1,3 +1,4 @@
+#include "ayudas/CasillaCierre.h"
 #include "ayudas/RecortesTexto.h"
 #include "../EntornoActualizacion.h"
 #include "app/Programa.h"
@@ -126,10 +127,11 @@ TEST_F(frmActCatErrTest, actualizarMuestraElAvanceYLaCajaDeCierreSoloOcultaLaVen
     EXPECT_EQ(m_entorno.sesiones(), 2);
 }
 
-TEST_F(frmActCatErrTest, salirOLaCajaDeCierreDuranteUnaCorridaLaCancelanSinMensaje)
+TEST_F(frmActCatErrTest, salirLaCajaDeCierreOUnCierreDelProgramaDuranteUnaCorridaLaCancelanSinMensaje)
 {
-    for (const bool cajaDeCierre : {false, true}) {
-        SCOPED_TRACE(cajaDeCierre ? "caja de cierre" : "Salir");
+    enum class Cierre { Salir, CajaDeCierre, DesdeElPrograma };
+    for (const Cierre cierre : {Cierre::Salir, Cierre::CajaDeCierre, Cierre::DesdeElPrograma}) {
+        SCOPED_TRACE(int(cierre));
         m_ventana->show();
         const int antes = m_entorno.sesiones();
         m_entorno.ponEnServidor(QStringLiteral("revact.txt"), "0002\r\n");
@@ -141,8 +143,10 @@ TEST_F(frmActCatErrTest, salirOLaCajaDeCierreDuranteUnaCorridaLaCancelanSinMensa
             // Another "Actualizar" is ignored while the run lasts.
             m_ventana->Movimientos(QStringLiteral("recibir"));
             reentro = true;
-            if (cajaDeCierre)
-                m_ventana->close();
+            if (cierre == Cierre::CajaDeCierre)
+                EXPECT_FALSE(pulsaCasillaDeCierre(*m_ventana));
+            else if (cierre == Cierre::DesdeElPrograma)
+                EXPECT_TRUE(m_ventana->close()) << "a close that is not the user's goes ahead";
             else
                 boton("salir")->trigger();
             return true;

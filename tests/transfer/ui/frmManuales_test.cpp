@@ -1,3 +1,4 @@
+#include "ayudas/CasillaCierre.h"
 #include "VentanaPrueba.h"
 #include "ayudas/ImprimeQString.h"
 #include "transfer/logica/ConversionManual.h"
@@ -53,9 +54,13 @@ TEST(frmManuales, muestraElManualEnSuVentanaYSoloSeOculta)
     v.controles().botones.value(QStringLiteral("manual"))->trigger();
     EXPECT_EQ(p.modulo.manual(), visor);
     EXPECT_TRUE(visor->isVisible());
-    visor->close();
+    EXPECT_FALSE(pulsaCasillaDeCierre(*visor));
     EXPECT_FALSE(visor->isVisible());
     EXPECT_EQ(p.modulo.manual(), visor) << "the close box only hides it";
+    // A close that is not the user's goes ahead.
+    visor->show();
+    EXPECT_TRUE(visor->close());
+    EXPECT_FALSE(visor->isVisible());
 
     // The transfer window's unloading does not take the viewer with it, nor its document.
     v.close();
