@@ -2,7 +2,6 @@
 
 #include "platform/texto/CodigoWindows.h"
 
-#include <array>
 
 QByteArrayView Campos::columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos)
 {
@@ -50,6 +49,32 @@ QByteArrayView Campos::CamposBarra::campoOCola(qsizetype n) const
     return n == m_campos.size() + 1 ? m_cola : QByteArrayView();
 }
 
+QByteArrayView Campos::campoOColaDe(QByteArrayView linea, qsizetype n)
+{
+    if (n < 1)
+        return {};
+    qsizetype inicio = 0;
+    for (qsizetype k = 1; k < n; ++k) {
+        const qsizetype barra = linea.indexOf('|', inicio);
+        if (barra < 0)
+            return {};
+        inicio = barra + 1;
+    }
+    const qsizetype cierra = linea.indexOf('|', inicio);
+    return cierra < 0 ? linea.sliced(inicio) : linea.sliced(inicio, cierra - inicio);
+}
+
+std::optional<quint64> Campos::empaqueta(QByteArrayView bytes)
+{
+    constexpr qsizetype MAS_LARGO = 7;
+    if (bytes.size() > MAS_LARGO)
+        return std::nullopt;
+    quint64 k = quint64(bytes.size());
+    for (const char c : bytes)
+        k = (k << 8) | static_cast<unsigned char>(c);
+    return k;
+}
+
 qsizetype Campos::posicionBarra(QByteArrayView texto, qsizetype n)
 {
     if (n < 1)
@@ -63,9 +88,9 @@ qsizetype Campos::posicionBarra(QByteArrayView texto, qsizetype n)
 
 QString Campos::texto(QByteArrayView bytes)
 {
-    QString resultado;
-    resultado.reserve(bytes.size());
-    agrega(resultado, bytes);
+    // Empty bytes give an empty text that is not null, as every text of a field is.
+    QString resultado(bytes.size(), Qt::Uninitialized);
+    escribe(reinterpret_cast<char16_t*>(resultado.data()), bytes);
     return resultado;
 }
 
@@ -74,17 +99,43 @@ QString Campos::textoCampo(const Campo& campo)
     return campo ? texto(*campo) : QString();
 }
 
+namespace
+{
+// Each byte as the character of the same code (Latin-1), in one pass that the compiler widens many
+// bytes at a time; the bytes cannot change under the writes.
+void comoLatin1(char16_t* __restrict destino, const unsigned char* __restrict bytes, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        destino[i] = bytes[i];
+}
+
+bool hayAltos(const unsigned char* bytes, qsizetype n)
+{
+    unsigned char todos = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        todos |= bytes[i];
+    return todos >= 0x80;
+}
+} // namespace
+
+char16_t* Campos::escribe(char16_t* destino, QByteArrayView bytes)
+{
+    // The code page is Latin-1 but for 0x80 to 0x9F, which are mended afterwards where there are any.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    comoLatin1(destino, p, n);
+    if (hayAltos(p, n)) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] >= 0x80 && p[i] <= 0x9F)
+                destino[i] = CodigoWindows::caracter(p[i]).unicode();
+        }
+    }
+    return destino + n;
+}
+
 void Campos::agrega(QString& destino, QByteArrayView bytes)
 {
-    static const std::array<char16_t, 256> TABLA = [] {
-        std::array<char16_t, 256> tabla{};
-        for (int b = 0; b < 256; ++b)
-            tabla[b] = CodigoWindows::caracter(static_cast<unsigned char>(b)).unicode();
-        return tabla;
-    }();
     const qsizetype antes = destino.size();
     destino.resize(antes + bytes.size());
-    char16_t* salida = reinterpret_cast<char16_t*>(destino.data()) + antes;
-    for (char b : bytes)
-        *salida++ = TABLA[static_cast<unsigned char>(b)];
+    escribe(reinterpret_cast<char16_t*>(destino.data()) + antes, bytes);
 }

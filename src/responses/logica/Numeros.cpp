@@ -2,6 +2,8 @@
 
 #include "platform/texto/CodigoWindows.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace
@@ -48,14 +50,29 @@ std::optional<qint64> valor(QByteArrayView texto)
 template <typename T>
 Resultado<T> entero(QByteArrayView texto)
 {
-    const QString mostrado = CodigoWindows::decodifica(texto.toByteArray());
+    // The texts of the failures are made only for a failure.
+    const auto mostrado = [&] { return CodigoWindows::decodifica(texto.toByteArray()); };
     if (!Numeros::esNumero(texto))
         return Error{NumeroError::TIPOS_NO_COINCIDEN,
-                     QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(mostrado)};
+                     QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(mostrado())};
     const auto n = valor(texto);
     if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
-        return Error{NumeroError::DESBORDAMIENTO, QStringLiteral("Desbordamiento: el número '%1' es demasiado grande.").arg(mostrado)};
+        return Error{NumeroError::DESBORDAMIENTO,
+                     QStringLiteral("Desbordamiento: el número '%1' es demasiado grande.").arg(mostrado())};
     return static_cast<T>(*n);
+}
+
+quint64 magnitud(qint64 numero)
+{
+    return numero < 0 ? 0 - quint64(numero) : quint64(numero);
+}
+
+int cifrasDe(quint64 n)
+{
+    int cifras = 1;
+    for (; n >= 10; n /= 10)
+        ++cifras;
+    return cifras;
 }
 } // namespace
 
@@ -89,10 +106,27 @@ QString Numeros::decimal(qint64 numero)
     return QString::number(numero);
 }
 
+Numeros::Decimal::Decimal(qint64 numero)
+{
+    const auto fin = std::to_chars(m_cifras.data(), m_cifras.data() + m_cifras.size(), numero).ptr;
+    m_largo = fin - m_cifras.data();
+}
+
 QString Numeros::conCeros(qint64 numero, int digitos)
 {
-    const QString cifras = QString::number(numero < 0 ? -numero : numero).rightJustified(digitos, QLatin1Char('0'));
-    return numero < 0 ? QLatin1Char('-') + cifras : cifras;
+    // Measured first and written once.
+    const bool negativo = numero < 0;
+    quint64 n = magnitud(numero);
+    const int cifras = std::max(digitos, cifrasDe(n));
+    QString texto(cifras + (negativo ? 1 : 0), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(texto.data());
+    if (negativo)
+        *p++ = u'-';
+    for (int i = cifras - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + n % 10);
+        n /= 10;
+    }
+    return texto;
 }
 
 Resultado<std::optional<qint16>> Numeros::entero16SiHay(std::optional<QByteArrayView> campo)
