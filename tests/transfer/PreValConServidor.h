@@ -28,7 +28,7 @@ public:
     // The next copies to that destination's file name fail with these numbers, one per copy.
     void fallaCopia(const QString& nombre, std::deque<int> numeros) { m_fallas[nombre] = std::move(numeros); }
 
-    Fallo copia(const QString& origen, const QString& destino) override
+    Fallo copia(const QString& origen, const QString& destino, Copia para) override
     {
         std::deque<int>& fallas = m_fallas[QFileInfo(destino).fileName()];
         if (!fallas.empty()) {
@@ -36,7 +36,7 @@ public:
             fallas.pop_front();
             return Error{numero, QStringLiteral("falla de prueba")};
         }
-        return ArchivosLocales::copia(origen, destino);
+        return ArchivosLocales::copia(origen, destino, para);
     }
 
 private:
