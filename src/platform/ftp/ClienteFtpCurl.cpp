@@ -348,6 +348,8 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
     CURLM* multi = m_curl->multi;
     CURL* facil = m_curl->facil;
     const qint64 limiteQuieto = qint64(m_ajustes.segundosInactividad()) * 1000;
+    // Sockets of earlier operations are connected or gone.
+    m_curl->conectando.clear();
     curl_multi_add_handle(multi, facil);
 
     Fallo propia;
