@@ -2,6 +2,8 @@
 
 #include "platform/texto/CodigoWindows.h"
 
+#include <cstring>
+
 
 QByteArrayView Campos::columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos)
 {
@@ -101,20 +103,28 @@ QString Campos::textoCampo(const Campo& campo)
 
 namespace
 {
-// Each byte as the character of the same code (Latin-1), in one pass that the compiler widens many
-// bytes at a time; the bytes cannot change under the writes.
-void comoLatin1(char16_t* __restrict destino, const unsigned char* __restrict bytes, qsizetype n)
+constexpr qsizetype BLOQUE = 16;
+
+// Sixteen bytes as the characters of the same codes, and their bits together: fixed-size blocks on
+// copies of their own, which the compiler does a whole block at a time.
+unsigned char bitsDe(const unsigned char* bytes)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        destino[i] = bytes[i];
+    unsigned char bloque[BLOQUE];
+    std::memcpy(bloque, bytes, BLOQUE);
+    unsigned char todos = 0;
+    for (const unsigned char b : bloque)
+        todos |= b;
+    return todos;
 }
 
-bool hayAltos(const unsigned char* bytes, qsizetype n)
+void ensancha(char16_t* destino, const unsigned char* bytes)
 {
-    unsigned char todos = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        todos |= bytes[i];
-    return todos >= 0x80;
+    unsigned char bloque[BLOQUE];
+    std::memcpy(bloque, bytes, BLOQUE);
+    char16_t ancho[BLOQUE];
+    for (qsizetype k = 0; k < BLOQUE; ++k)
+        ancho[k] = bloque[k];
+    std::memcpy(destino, ancho, sizeof ancho);
 }
 } // namespace
 
@@ -123,8 +133,25 @@ char16_t* Campos::escribe(char16_t* destino, QByteArrayView bytes)
     // The code page is Latin-1 but for 0x80 to 0x9F, which are mended afterwards where there are any.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    comoLatin1(destino, p, n);
-    if (hayAltos(p, n)) {
+    unsigned char todos = 0;
+    if (n >= BLOQUE) {
+        qsizetype i = 0;
+        for (; i + BLOQUE <= n; i += BLOQUE) {
+            todos |= bitsDe(p + i);
+            ensancha(destino + i, p + i);
+        }
+        // The last block overlaps the one before it rather than going byte by byte.
+        if (i < n) {
+            todos |= bitsDe(p + n - BLOQUE);
+            ensancha(destino + n - BLOQUE, p + n - BLOQUE);
+        }
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            todos |= p[i];
+            destino[i] = p[i];
+        }
+    }
+    if (todos >= 0x80) {
         for (qsizetype i = 0; i < n; ++i) {
             if (p[i] >= 0x80 && p[i] <= 0x9F)
                 destino[i] = CodigoWindows::caracter(p[i]).unicode();

@@ -175,10 +175,15 @@ qsizetype EnvioValidacion::indiceDe(QByteArrayView pedimento, qint32 linea) cons
     return primero->inicio + linea - 1;
 }
 
-QByteArrayView EnvioValidacion::campoPartida(QByteArrayView pedimento, qint32 linea) const
+QByteArrayView EnvioValidacion::campoPartidaDe(qsizetype indice) const
+{
+    return Campos::campoOColaDe(registro(indice), CAMPO_PARTIDA);
+}
+
+QString EnvioValidacion::partida(QByteArrayView pedimento, qint32 linea) const
 {
     const qsizetype indice = indiceDe(pedimento, linea);
-    return indice < 0 ? QByteArrayView() : Campos::campoOColaDe(registro(indice), CAMPO_PARTIDA);
+    return indice < 0 ? QString() : partidaDe(campoPartidaDe(indice));
 }
 
 QString EnvioValidacion::partidaDe(QByteArrayView campo)

@@ -42,10 +42,10 @@ public:
     // The index of the línea-th record of the pedimento (its first occurrence), -1 when there is none.
     qsizetype indiceDe(QByteArrayView pedimento, qint32 linea) const;
 
-    // Field 4 of that record as the file holds it; empty when there is no such record.
-    QByteArrayView campoPartida(QByteArrayView pedimento, qint32 linea) const;
+    // Field 4 of the record of that index as the file holds it.
+    QByteArrayView campoPartidaDe(qsizetype indice) const;
     // Field 4 of that record formatted "000"; empty when there is no such record or the field is empty.
-    QString partida(QByteArrayView pedimento, qint32 linea) const { return partidaDe(campoPartida(pedimento, linea)); }
+    QString partida(QByteArrayView pedimento, qint32 linea) const;
     // A partida field formatted "000": a whole number padded, any other text as it is, empty as empty.
     static QString partidaDe(QByteArrayView campo);
 

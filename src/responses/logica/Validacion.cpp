@@ -8,7 +8,10 @@
 #include "responses/logica/RespuestaValidacion.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace
 {
@@ -125,10 +128,43 @@ struct TextosCarga
     TextosRepetidos partidas;
 };
 
-// The row of an error or warning record, and its mark on the sent file.
-Fallo filaDeError(const RespuestaValidacion& r, const EnvioValidacion* envio, TextosCarga& textos,
-                  FilaResultado& fila, EnvioValidacion::Marca& marca)
+// The partidas that the rows ask for, read from the sent file in the order of its records once the
+// rows are listed: one pass along the file rather than a jump into it for each row.
+class Partidas final
 {
+public:
+    void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
+
+    // Each asking row's partida, and its summary, which shows it.
+    void completa(const EnvioValidacion& envio, TextosCarga& textos, QList<FilaResultado>& filas)
+    {
+        std::sort(m_pedidas.begin(), m_pedidas.end(),
+                  [](const Pedida& a, const Pedida& b) { return a.registro < b.registro; });
+        for (const Pedida& p : std::as_const(m_pedidas)) {
+            const QByteArrayView campo = envio.campoPartidaDe(p.registro);
+            FilaResultado& fila = filas[p.fila];
+            fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+            fila.desglose = resumen(fila, p.esError);
+        }
+        m_pedidas.clear();
+    }
+
+private:
+    struct Pedida
+    {
+        qsizetype registro;
+        qsizetype fila;
+        bool esError;
+    };
+    QList<Pedida> m_pedidas;
+};
+
+// The row of an error or warning record, and its mark on the sent file; a row whose partida is in the
+// sent file asks for it, and gets its summary with it.
+Fallo filaDeError(const RespuestaValidacion& r, const EnvioValidacion* envio, TextosCarga& textos, Partidas& partidas,
+                  QList<FilaResultado>& filas, EnvioValidacion::Marca& marca)
+{
+    FilaResultado& fila = filas.last();
     const bool esError = r.clase == Clase::Error;
     fila.resultado = esError ? QStringLiteral("ERROR") : QStringLiteral("ADVERTENCIA");
     fila.operacion = textos.campos.de(r.pedimento);
@@ -146,10 +182,12 @@ Fallo filaDeError(const RespuestaValidacion& r, const EnvioValidacion* envio, Te
         fila.dato[3] = textos.campos.de(r.campo);
         fila.dato[4] = textos.campos.de(r.numero);
         // The partida is field 4 of the record that the error points at; none without a línea or
-        // a sent file.
+        // a sent file, or when the sent file has no such record.
         if (envio && esRegistroDePartida(r.registro)) {
-            const QByteArrayView campo = envio->campoPartida(r.pedimento, marca.linea);
-            fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+            if (const qsizetype registro = envio->indiceDe(r.pedimento, marca.linea); registro >= 0) {
+                partidas.pide(registro, filas.size() - 1, esError);
+                return std::nullopt;
+            }
         }
     }
     fila.desglose = resumen(fila, esError);
@@ -212,6 +250,12 @@ void Validacion::carga(const ArchivoRespuesta& respuesta, const ContextoLectura&
     QList<EnvioValidacion::Marca> marcas;
     marcas.reserve(lineas.size());
     TextosCarga textos;
+    Partidas partidas;
+    // Also when a record ends the load: the rows before it are whole.
+    const auto completaPartidas = [&] {
+        if (envio)
+            partidas.completa(*envio, textos, carga.filas);
+    };
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QByteArrayView linea = lineas[i];
         const RespuestaValidacion r = RespuestaValidacion::lee(linea);
@@ -243,13 +287,16 @@ void Validacion::carga(const ArchivoRespuesta& respuesta, const ContextoLectura&
         } else if (r.esErrorOAdvertencia()) {
             // Written in place; a record that fails leaves no row.
             EnvioValidacion::Marca& marca = marcas.emplaceBack();
-            if (const Fallo fallo = filaDeError(r, envio ? &*envio : nullptr, textos, carga.filas.emplaceBack(), marca)) {
+            carga.filas.emplaceBack();
+            if (const Fallo fallo = filaDeError(r, envio ? &*envio : nullptr, textos, partidas, carga.filas, marca)) {
                 carga.filas.removeLast();
+                completaPartidas();
                 carga.fallo = enLinea(*fallo, i + 1, respuesta);
                 return;
             }
         }
     }
+    completaPartidas();
     if (falloEnvio) {
         carga.fallo = falloEnvio;
         return;
