@@ -1,4 +1,5 @@
 #include "EntornoRespuestas.h"
+#include "platform/texto/CodigoWindows.h"
 #include "platform/texto/LectorTexto.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/EnvioValidacion.h"
@@ -299,6 +300,31 @@ TEST(EnvioValidacion, unPedimentoQueAbreMuchasVecesMarcaLaPrimeraQueLlega)
             marcados.insert(i);
     }
     EXPECT_EQ(azules, marcados.size());
+}
+
+TEST(EnvioValidacion, laNumeracionDelDetallePasaDeCuatroASeisCifras)
+{
+    // Past 9999 the numbers take a fifth digit, past 99999 a sixth, as "0000" writes them.
+    constexpr int REGISTROS = 100002;
+    QByteArray contenido;
+    for (int i = 1; i <= REGISTROS; ++i)
+        contenido += (i % 7 == 0 ? QByteArray("\x80") : QByteArray::number(i % 10)) + "|\r\n";
+    QTemporaryDir dir;
+    const auto envio = envioDe(dir, contenido);
+    ASSERT_TRUE(envio);
+    const DocumentoDetalle d = envio->detalle({});
+    QString esperado;
+    qsizetype n = 0;
+    for (const QByteArray& linea : separaLineas(contenido)) {
+        ++n;
+        esperado += (n > 1 ? QStringLiteral("\n\n") : QString()) + QStringLiteral("%1 -> ").arg(n, 4, 10, QLatin1Char('0')) +
+                    CodigoWindows::decodifica(linea);
+    }
+    ASSERT_EQ(n, REGISTROS);
+    ASSERT_EQ(d.tramos.size(), n);
+    EXPECT_EQ(d.texto.size(), esperado.size());
+    EXPECT_TRUE(d.texto == esperado);
+    EXPECT_EQ(d.tramos.last(), (Tramo{d.texto.lastIndexOf(QStringLiteral("\n\n")) + 2, 9, FormatoTexto{Colores::VERDE, true}}));
 }
 
 TEST_F(ValidacionTest, registroMaloAMitadDeLaCarga)

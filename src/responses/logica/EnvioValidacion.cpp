@@ -242,5 +242,6 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
                 documento.tramos.append(*rojo);
         }
     }
+    Q_ASSERT(p == principio + largo);
     return documento;
 }

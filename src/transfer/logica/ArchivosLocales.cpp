@@ -61,10 +61,15 @@ Fallo ArchivosLocales::copia(const QString& origen, const QString& destino, Copi
     // failure never leaves half a file under the real name; the copy keeps the source's permissions.
     QFile entrada(origen);
     ArchivoAparte salida(destino);
-    if (!entrada.open(QIODevice::ReadOnly) || !salida.abre() || !vuelca(entrada, salida.archivo()))
-        return Error{NumeroError::PERMISO_DENEGADO,
-                     QStringLiteral("No se pudo copiar el archivo '%1': %2")
-                         .arg(nativo(origen), entrada.error() != QFile::NoError ? entrada.errorString() : salida.error())};
+    const auto sinCopia = [&](const QString& razon) {
+        return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo copiar el archivo '%1': %2").arg(nativo(origen), razon)};
+    };
+    if (!entrada.open(QIODevice::ReadOnly))
+        return sinCopia(entrada.errorString());
+    if (!salida.abre())
+        return sinCopia(salida.error());
+    if (!vuelca(entrada, salida.archivo()))
+        return sinCopia(entrada.error() != QFile::NoError ? entrada.errorString() : salida.archivo().errorString());
     if (Fallo f = Borra_Archivo(destino))
         return f;
     if (!salida.ponEnSuSitio(disco, fuente.permissions()))
