@@ -17,6 +17,12 @@ constexpr int CIFRAS_NUMERO = 4;
 constexpr std::u16string_view FLECHA = u" -> ";
 constexpr qsizetype LARGO_FLECHA = qsizetype(FLECHA.size());
 
+// A record that begins with "500" (tested inline: it runs for every record of the file).
+bool abrePedimento(QByteArrayView registro)
+{
+    return registro.size() >= 3 && registro[0] == '5' && registro[1] == '0' && registro[2] == '0';
+}
+
 QByteArrayView pedimentoDe(QByteArrayView registro)
 {
     return Campos::columnas(registro, 12, 7);
@@ -112,7 +118,7 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
     // Records before the first "500" record count from the file's start, under an empty pedimento.
     bloques.append(Bloque{*Campos::empaqueta(QByteArrayView()), {}});
     const auto agregaRegistro = [&](QByteArrayView registro) {
-        if (registro.startsWith("500")) {
+        if (abrePedimento(registro)) {
             // Columns 12-18 hold at most seven characters, so every pedimento of the file has a key.
             bloques.append(Bloque{*Campos::empaqueta(pedimentoDe(registro)), Alcance{0, envio.m_registros.size()}});
         }

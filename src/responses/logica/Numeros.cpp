@@ -28,12 +28,10 @@ bool soloDigitos(QByteArrayView texto)
     return true;
 }
 
-// The value of a whole number, or nothing when it is none or does not fit in 64 bits.
-std::optional<qint64> valor(QByteArrayView texto)
+// The value of a text that esNumero takes, or nothing when it does not fit in 64 bits.
+std::optional<qint64> valorDeNumero(QByteArrayView texto)
 {
     const QByteArrayView limpio = sinBlancos(texto);
-    if (!Numeros::esNumero(limpio))
-        return std::nullopt;
     qsizetype i = 0;
     const bool negativo = limpio[0] == '-';
     if (limpio[0] == '-' || limpio[0] == '+')
@@ -47,6 +45,12 @@ std::optional<qint64> valor(QByteArrayView texto)
     return negativo ? -n : n;
 }
 
+// The value of a whole number, or nothing when it is none or does not fit in 64 bits.
+std::optional<qint64> valor(QByteArrayView texto)
+{
+    return Numeros::esNumero(texto) ? valorDeNumero(texto) : std::nullopt;
+}
+
 template <typename T>
 Resultado<T> entero(QByteArrayView texto)
 {
@@ -55,7 +59,7 @@ Resultado<T> entero(QByteArrayView texto)
     if (!Numeros::esNumero(texto))
         return Error{NumeroError::TIPOS_NO_COINCIDEN,
                      QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(mostrado())};
-    const auto n = valor(texto);
+    const auto n = valorDeNumero(texto);
     if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
         return Error{NumeroError::DESBORDAMIENTO,
                      QStringLiteral("Desbordamiento: el número '%1' es demasiado grande.").arg(mostrado())};
