@@ -105,25 +105,17 @@ namespace
 {
 constexpr qsizetype BLOQUE = 16;
 
-// Sixteen bytes as the characters of the same codes, and their bits together: fixed-size blocks on
-// copies of their own, which the compiler does a whole block at a time.
-unsigned char bitsDe(const unsigned char* bytes)
-{
-    unsigned char bloque[BLOQUE];
-    std::memcpy(bloque, bytes, BLOQUE);
-    unsigned char todos = 0;
-    for (const unsigned char b : bloque)
-        todos |= b;
-    return todos;
-}
-
-void ensancha(char16_t* destino, const unsigned char* bytes)
+// Sixteen bytes as the characters of the same codes, their bits gathered place by place into
+// `bits`: fixed-size blocks on copies of their own, which the compiler does a whole block at a time.
+void ensancha(char16_t* destino, const unsigned char* bytes, unsigned char (&bits)[BLOQUE])
 {
     unsigned char bloque[BLOQUE];
     std::memcpy(bloque, bytes, BLOQUE);
     char16_t ancho[BLOQUE];
-    for (qsizetype k = 0; k < BLOQUE; ++k)
+    for (qsizetype k = 0; k < BLOQUE; ++k) {
+        bits[k] |= bloque[k];
         ancho[k] = bloque[k];
+    }
     std::memcpy(destino, ancho, sizeof ancho);
 }
 } // namespace
@@ -135,16 +127,15 @@ char16_t* Campos::escribe(char16_t* destino, QByteArrayView bytes)
     const qsizetype n = bytes.size();
     unsigned char todos = 0;
     if (n >= BLOQUE) {
+        unsigned char bits[BLOQUE] = {};
         qsizetype i = 0;
-        for (; i + BLOQUE <= n; i += BLOQUE) {
-            todos |= bitsDe(p + i);
-            ensancha(destino + i, p + i);
-        }
+        for (; i + BLOQUE <= n; i += BLOQUE)
+            ensancha(destino + i, p + i, bits);
         // The last block overlaps the one before it rather than going byte by byte.
-        if (i < n) {
-            todos |= bitsDe(p + n - BLOQUE);
-            ensancha(destino + n - BLOQUE, p + n - BLOQUE);
-        }
+        if (i < n)
+            ensancha(destino + n - BLOQUE, p + n - BLOQUE, bits);
+        for (const unsigned char b : bits)
+            todos |= b;
     } else {
         for (qsizetype i = 0; i < n; ++i) {
             todos |= p[i];

@@ -135,16 +135,25 @@ class Partidas final
 public:
     void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
 
-    // Each asking row's partida, and its summary, which shows it.
+    // Each asking row's partida, and its summary, which shows it: the fields read in the file's
+    // order, then the rows written in theirs.
     void completa(const EnvioValidacion& envio, TextosCarga& textos, QList<FilaResultado>& filas)
     {
-        std::sort(m_pedidas.begin(), m_pedidas.end(),
-                  [](const Pedida& a, const Pedida& b) { return a.registro < b.registro; });
-        for (const Pedida& p : std::as_const(m_pedidas)) {
-            const QByteArrayView campo = envio.campoPartidaDe(p.registro);
-            FilaResultado& fila = filas[p.fila];
+        // Each request as its record and its place in one number, sorted as numbers.
+        constexpr int BITS_LUGAR = 32;
+        QList<quint64> orden;
+        orden.reserve(m_pedidas.size());
+        for (qsizetype k = 0; k < m_pedidas.size(); ++k)
+            orden.append((quint64(m_pedidas[k].registro) << BITS_LUGAR) | quint64(k));
+        std::sort(orden.begin(), orden.end());
+        QList<QByteArrayView> campos(m_pedidas.size());
+        for (const quint64 o : std::as_const(orden))
+            campos[qsizetype(o & 0xFFFFFFFFu)] = envio.campoPartidaDe(qsizetype(o >> BITS_LUGAR));
+        for (qsizetype k = 0; k < m_pedidas.size(); ++k) {
+            const QByteArrayView campo = campos[k];
+            FilaResultado& fila = filas[m_pedidas[k].fila];
             fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
-            fila.desglose = resumen(fila, p.esError);
+            fila.desglose = resumen(fila, m_pedidas[k].esError);
         }
         m_pedidas.clear();
     }
