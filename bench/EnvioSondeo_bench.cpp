@@ -89,8 +89,13 @@ void EnvioYSondeo(benchmark::State& state)
         }
         accesosTick += p.accesos() - antes;
 
-        const QString carpetaPar = p.entorno.datos(QStringLiteral("par"));
-        QDir().mkpath(carpetaPar);
+        // Into the folder where the program makes each download, now empty again: both pay the same
+        // file system for a new file (ext4 skips a folder's recently deleted inodes one by one).
+        const QString carpetaPar = p.estado().rutas.carpetaTrabajo();
+        if (!QDir(carpetaPar).entryList(QDir::Files | QDir::Hidden).isEmpty()) {
+            state.SkipWithError("el tick dejó archivos en la carpeta de trabajo");
+            return;
+        }
         const auto parEnvio = parFtplib(p, QStringLiteral("envia"), QStringLiteral("/valin"), enviados);
         const auto parTick = parFtplib(p, QStringLiteral("recibe"), carpetaPar, respuestas);
         if (!parEnvio || !parTick || QDir(carpetaPar).entryList(QDir::Files).size() != respuestas.size()) {
