@@ -1,8 +1,12 @@
-// Loading a Validación answer against its sent file, against one plain pass that only splits the
-// same bytes into lines. The load must grow linearly with the sizes of the two files.
+// Loading a Validación answer against its sent file, measured against the floor that any reader of
+// the two files has: reading them from disk, splitting them at CR or CR LF and decoding them from the
+// Windows code page. The load must grow linearly with the sizes of the two files, also when every
+// error points into one pedimento that the sent file opens again and again. The plain-text review of
+// the same answer, every error looked up in the catalogue, is measured against the load.
 
-#include "platform/texto/LectorTexto.h"
+#include "platform/texto/CodigoWindows.h"
 #include "responses/logica/CargaRevision.h"
+#include "responses/logica/DespliegaRespuesta.h"
 #include "responses/logica/TipoRespuesta.h"
 
 #include <QDir>
@@ -14,13 +18,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace
 {
 constexpr int LINEAS_POR_PEDIMENTO = 1000;
+// In the one-pedimento file the pedimento opens again every ten records; only its last block is long.
+constexpr int BLOQUE_CORTO = 10;
 
 QByteArray leeArchivo(const QString& ruta)
 {
@@ -54,39 +66,59 @@ void ejecutaSql(const QString& rutaBd, const QString& sql)
     sqlite3_close(bd);
 }
 
+QString esquema(const char* archivo)
+{
+    return QString::fromUtf8(leeArchivo(QStringLiteral(ZV_DIR_ESQUEMA "/") + QLatin1String(archivo)));
+}
+
 QByteArray pedimento(int k)
 {
     return QByteArray::number(1000000 + k);
 }
 
-// A sent SAAI M3 file of `lineas` lines, pedimentos of a thousand lines each, and an answer of
-// `registros` records pointing at its lines, partida records among them.
+enum class Forma
+{
+    Repartida,   // pedimentos of a thousand records each, the errors spread over them
+    UnPedimento, // one pedimento opened every ten records and a last long block that every error points into
+};
+
+// A sent SAAI M3 file of `lineas` lines and an answer of `registros` records pointing at its lines,
+// partida records among them, over a database with the sample catalogue and the rows that explain
+// the answer's errors.
 struct Archivos
 {
     QTemporaryDir dir;
     QByteArray respuesta;
     QByteArray envio;
+    QString rutaRespuesta;
+    QString rutaEnvio;
     BaseDatos bd{QStringLiteral("bench_respuestas")};
     RegistroParametros parametros;
     MapaRutas rutas{dir.path() + QStringLiteral("/C"), dir.path()};
 
-    Archivos(int registros, int lineas)
+    Archivos(int registros, int lineas, Forma forma = Forma::Repartida)
     {
         QRandomGenerator azar(5);
-        const int pedimentos = std::max(1, lineas / LINEAS_POR_PEDIMENTO);
+        const bool repartida = forma == Forma::Repartida;
+        const int pedimentos = repartida ? std::max(1, lineas / LINEAS_POR_PEDIMENTO) : 1;
+        const int inicioLargo = repartida ? 0 : std::max(0, lineas - LINEAS_POR_PEDIMENTO);
         envio.reserve(qsizetype(lineas) * 48);
         for (int i = 0; i < lineas; ++i) {
-            const int k = i / LINEAS_POR_PEDIMENTO;
-            const int enPedimento = i % LINEAS_POR_PEDIMENTO;
-            if (enPedimento == 0)
+            const int k = repartida ? i / LINEAS_POR_PEDIMENTO : 0;
+            const int enBloque = repartida ? i % LINEAS_POR_PEDIMENTO
+                                 : i < inicioLargo ? i % BLOQUE_CORTO
+                                                   : i - inicioLargo;
+            if (enBloque == 0)
                 envio += "500|1|1234|" + pedimento(k) + "|430|3|0|\r\n";
             else
-                envio += "551|" + pedimento(k) + "|1|" + QByteArray::number(enPedimento) + "|8471.30.01|MERCANCIA GENERAL|\r\n";
+                envio += "551|" + pedimento(k) + "|1|" + QByteArray::number(enBloque) + "|8471.30.01|MERCANCIA GENERAL|\r\n";
         }
         respuesta += "RESULTADO DE LA VALIDACION DEL ARCHIVO M1234001.045\r\n";
         for (int r = 0; r < registros; ++r) {
             const QByteArray ped = pedimento(int(azar.bounded(pedimentos)));
-            const int linea = 1 + int(azar.bounded(LINEAS_POR_PEDIMENTO));
+            // In the one-pedimento file past the short blocks, so that every block is passed.
+            const int linea = repartida ? 1 + int(azar.bounded(LINEAS_POR_PEDIMENTO))
+                                        : BLOQUE_CORTO + 1 + int(azar.bounded(LINEAS_POR_PEDIMENTO - BLOQUE_CORTO));
             switch (r % 5) {
             case 0:
                 respuesta += "F" + ped + "ABCD1234\r\n";
@@ -103,80 +135,176 @@ struct Archivos
             }
         }
         const QString datos = dir.path();
-        escribeArchivo(datos + QStringLiteral("/saai/recepcion/m1234001.err"), respuesta);
-        escribeArchivo(datos + QStringLiteral("/saai/envio/M1234001.045"), envio);
+        rutaRespuesta = datos + QStringLiteral("/saai/recepcion/m1234001.err");
+        rutaEnvio = datos + QStringLiteral("/saai/envio/M1234001.045");
+        escribeArchivo(rutaRespuesta, respuesta);
+        escribeArchivo(rutaEnvio, envio);
         const QString rutaBd = datos + QStringLiteral("/Revovidaz.mdb");
-        QString fila = QString::fromUtf8(leeArchivo(QStringLiteral(ZV_DIR_ESQUEMA "/parametros_demo.sql")));
-        ejecutaSql(rutaBd, QString::fromUtf8(leeArchivo(QStringLiteral(ZV_DIR_ESQUEMA "/esquema.sql"))) +
-                               fila.replace(QStringLiteral("@DATOS@"), datos));
+        ejecutaSql(rutaBd, esquema("esquema.sql") + esquema("parametros_demo.sql").replace(QStringLiteral("@DATOS@"), datos) +
+                               esquema("catalogo_muestra.sql") +
+                               QStringLiteral("INSERT INTO tipo_errores (num_error, tipo_error) VALUES (5, 'REGLA'), (6, 'PARTIDA');"
+                                              "INSERT INTO erroresm (numero, reg, campo, tipo_error, num_error, descripcion) VALUES"
+                                              " (10, 551, 4, 3, 2, 'LA CANTIDAD NO CORRESPONDE'),"
+                                              " (11, 0, 0, 5, 7, 'EL PESO NO CORRESPONDE'),"
+                                              " (12, 551, 3, 6, 5, 'LA FRACCION NO EXISTE');"));
         if (bd.abre(rutaBd) || parametros.carga(bd)) {
             std::fprintf(stderr, "No se cargan los parametros\n");
             std::exit(1);
         }
     }
 
+    qsizetype bytes() const { return respuesta.size() + envio.size(); }
+
     CargaRevision carga() const
     {
         return Carga_Revision(QStringLiteral("m1234001.err"), parametros, rutas, static_cast<int>(TipoRespuesta::Validacion));
     }
 
-    qsizetype separa() const
+    TextoRevision revision() const
     {
-        return separaLineas(respuesta).size() + separaLineas(envio).size();
+        const EntornoRevision entorno{bd, rutas, {}, [] { return QDateTime(QDate(2024, 2, 14), QTime(9, 30)); }};
+        return Despliega_Respuesta(QStringLiteral("Veltrano  -  Revisión"), QStringLiteral("m1234001.err"), entorno);
+    }
+
+    // What any reader of the two files must do, done tightly.
+    qsizetype suelo() const
+    {
+        static const std::array<char16_t, 256> TABLA = [] {
+            std::array<char16_t, 256> tabla{};
+            for (int b = 0; b < 256; ++b)
+                tabla[b] = CodigoWindows::caracter(static_cast<unsigned char>(b)).unicode();
+            return tabla;
+        }();
+        qsizetype total = 0;
+        for (const QString& ruta : {rutaRespuesta, rutaEnvio}) {
+            const QByteArray bytes = leeArchivo(ruta);
+            QList<QByteArrayView> lineas;
+            QString texto(bytes.size(), Qt::Uninitialized);
+            char16_t* salida = reinterpret_cast<char16_t*>(texto.data());
+            const char* p = bytes.constData();
+            const char* const fin = p + bytes.size();
+            while (p < fin) {
+                const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(fin - p)));
+                if (!cr)
+                    cr = fin;
+                lineas.append(QByteArrayView(p, cr));
+                for (; p < cr; ++p)
+                    *salida++ = TABLA[static_cast<unsigned char>(*p)];
+                p = cr + 1;
+                if (p < fin && *p == '\n')
+                    ++p;
+            }
+            texto.truncate(salida - reinterpret_cast<char16_t*>(texto.data()));
+            total += lineas.size() + texto.size();
+        }
+        return total;
     }
 };
+
+template <typename F>
+double segundos(F&& f)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(f());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
 
 template <typename F>
 double minimoSegundos(int veces, F&& f)
 {
     double minimo = 1e30;
-    for (int i = 0; i < veces; ++i) {
-        const auto inicio = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f());
-        minimo = std::min(minimo, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-    }
+    for (int i = 0; i < veces; ++i)
+        minimo = std::min(minimo, segundos(f));
     return minimo;
+}
+
+// The fastest run over the benchmark's own iterations.
+template <typename F>
+double minimoDelEstado(benchmark::State& state, F&& f)
+{
+    double minimo = 1e30;
+    for (auto _ : state)
+        minimo = std::min(minimo, segundos(f));
+    return minimo;
+}
+
+// The load, its fastest run against the floor's fastest.
+void cargaContraSuelo(benchmark::State& state, Forma forma)
+{
+    const Archivos archivos(int(state.range(0)), int(state.range(1)), forma);
+    const CargaRevision prueba = archivos.carga();
+    if (prueba.fallo || prueba.filas.size() != state.range(0) + 1 || prueba.detalle.texto.isEmpty()) {
+        state.SkipWithError("la carga no leyó la respuesta completa");
+        return;
+    }
+    const double suelo = minimoSegundos(5, [&] { return archivos.suelo(); });
+    const double cargar = minimoDelEstado(state, [&] { return archivos.carga(); });
+    state.SetComplexityN(archivos.bytes());
+    state.SetBytesProcessed(state.iterations() * archivos.bytes());
+    state.counters["veces_suelo"] = cargar / suelo;
+    state.counters["suelo_ms"] = suelo * 1000;
 }
 
 void cargaValidacion(benchmark::State& state)
 {
-    const Archivos archivos(int(state.range(0)), int(state.range(1)));
-    const CargaRevision prueba = archivos.carga();
-    if (prueba.fallo || prueba.filas.size() != state.range(0) + 1) {
-        state.SkipWithError("la carga no leyó la respuesta completa");
-        return;
-    }
-    const double separar = minimoSegundos(5, [&] { return archivos.separa(); });
-    double cargar = 1e30;
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(archivos.carga());
-        cargar = std::min(cargar, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-    }
-    state.SetComplexityN(archivos.respuesta.size() + archivos.envio.size());
-    state.SetBytesProcessed(state.iterations() * (archivos.respuesta.size() + archivos.envio.size()));
-    state.counters["veces_separar"] = cargar / separar;
-    state.counters["separar_ms"] = separar * 1000;
+    cargaContraSuelo(state, Forma::Repartida);
 }
 
-void separaLineasSolo(benchmark::State& state)
+void cargaUnPedimento(benchmark::State& state)
+{
+    cargaContraSuelo(state, Forma::UnPedimento);
+}
+
+void sueloLectura(benchmark::State& state)
 {
     const Archivos archivos(int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(archivos.separa());
-    state.SetComplexityN(archivos.respuesta.size() + archivos.envio.size());
+        benchmark::DoNotOptimize(archivos.suelo());
+    state.SetComplexityN(archivos.bytes());
 }
 
-// Sizes a quarter, a half, one and two times 20,000 answer records against 200,000 sent lines.
+// The plain-text review of the answer (four records in five are errors, each looked up), its
+// fastest run against the fastest load of the same answer.
+void revisionValidacion(benchmark::State& state)
+{
+    const Archivos archivos(int(state.range(0)), int(state.range(1)));
+    const TextoRevision prueba = archivos.revision();
+    if (prueba.fallo || !prueba.texto.contains(QStringLiteral("PARTIDA: La fraccion no existe"))) {
+        state.SkipWithError("la revisión no explicó los errores");
+        return;
+    }
+    const double cargar = minimoSegundos(5, [&] { return archivos.carga(); });
+    const double revisar = minimoDelEstado(state, [&] { return archivos.revision(); });
+    state.SetComplexityN(archivos.bytes());
+    state.counters["veces_carga"] = revisar / cargar;
+    state.counters["errores"] = double(state.range(0)) * 4 / 5;
+}
+
+// A quarter, a half, one, two and four times 20,000 answer records against 200,000 sent lines.
 void tamanos(benchmark::internal::Benchmark* b)
 {
-    for (int veces : {1, 2, 4, 8})
+    for (int veces : {1, 2, 4, 8, 16})
         b->Args({5000 * veces, 50000 * veces});
     b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 } // namespace
 
 BENCHMARK(cargaValidacion)->Apply(tamanos);
-BENCHMARK(separaLineasSolo)->Apply(tamanos);
+BENCHMARK(cargaUnPedimento)->Apply(tamanos);
+BENCHMARK(sueloLectura)->Apply(tamanos);
+BENCHMARK(revisionValidacion)->Apply(tamanos);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+#ifdef __GLIBC__
+    // Freed memory stays with the process from run to run, for the floor and the load alike. With
+    // glibc's sliding trim and mmap thresholds a whole process otherwise falls, by chance, into a
+    // mode where every large block is mapped and faulted in anew, and its figures jump by half.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

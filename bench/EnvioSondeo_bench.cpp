@@ -1,12 +1,19 @@
-// Sends 200 files of 100 KB to the loopback test server and polls their 400 answers in one tick.
-// Reports the files sent per second, the answers filed per second and the FTP logins of the tick.
+// Sends 200 files of 100 KB to the loopback test server and polls their 400 answers in one tick, and
+// has /usr/bin/python3's ftplib make the same transfers in one session against the same server in the
+// same run, each answer written into its folder and synced once as the program stores it. Reports
+// the files sent and the answers filed per second by each, their ratios, and the FTP logins of the tick.
 
 #include "PreValConServidor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -18,10 +25,30 @@ QString nombre(int i)
     return QStringLiteral("M1234%1.351").arg(i, 3, 10, QLatin1Char('0'));
 }
 
+// The peer's own seconds for the transfers, from its connect to its quit; nothing when it fails.
+std::optional<double> parFtplib(const PreValConServidor& p, const QString& modo, const QString& carpeta,
+                                const QStringList& nombres)
+{
+    QProcess par;
+    QStringList argumentos{QStringLiteral(ZV_DIR_BENCH "/par_ftplib.py"), QStringLiteral("127.0.0.1"),
+                           QString::number(p.servidor.puerto()), QStringLiteral("ag1234"), QStringLiteral("demo"), modo,
+                           carpeta};
+    par.start(QStringLiteral(ZV_PYTHON3), argumentos + nombres);
+    if (!par.waitForFinished(120000) || par.exitStatus() != QProcess::NormalExit || par.exitCode() != 0) {
+        std::fprintf(stderr, "%s\n", par.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    bool numero = false;
+    const double segundos = par.readAllStandardOutput().trimmed().toDouble(&numero);
+    return numero ? std::optional(segundos) : std::nullopt;
+}
+
 void EnvioYSondeo(benchmark::State& state)
 {
     double segundosEnvio = 0;
     double segundosTick = 0;
+    double segundosParEnvio = 0;
+    double segundosParTick = 0;
     double accesosTick = 0;
     for (auto _ : state) {
         PreValConServidor p;
@@ -30,8 +57,12 @@ void EnvioYSondeo(benchmark::State& state)
             return;
         }
         const QByteArray contenido(TAMANO, 'A');
-        for (int i = 1; i <= ARCHIVOS; ++i)
+        QStringList enviados;
+        QStringList respuestas;
+        for (int i = 1; i <= ARCHIVOS; ++i) {
             p.agrega(nombre(i), contenido);
+            enviados.append(p.carpetaEnvio(nombre(i)) + QLatin1Char('/') + nombre(i));
+        }
 
         QElapsedTimer reloj;
         reloj.start();
@@ -44,9 +75,10 @@ void EnvioYSondeo(benchmark::State& state)
 
         for (int i = 1; i <= ARCHIVOS; ++i) {
             const QString cola = nombre(i).mid(1);
-            p.respuesta(QStringLiteral("/ag1234/k") + cola, "respuesta\r\n");
-            p.respuesta(QStringLiteral("/ag1234/M") + cola.left(8) + QStringLiteral("err"), "respuesta\r\n");
+            respuestas << QStringLiteral("/ag1234/k") + cola << QStringLiteral("/ag1234/M") + cola.left(8) + QStringLiteral("err");
         }
+        for (const QString& r : std::as_const(respuestas))
+            p.respuesta(r, "respuesta\r\n");
         const int antes = p.accesos();
         reloj.restart();
         p.sondeo.tmrPreVal_Timer();
@@ -55,14 +87,34 @@ void EnvioYSondeo(benchmark::State& state)
             state.SkipWithError("el tick no recibió todas las respuestas");
             return;
         }
+        accesosTick += p.accesos() - antes;
+
+        // Into the folder where the program makes each download, now empty again: both pay the same
+        // file system for a new file (ext4 skips a folder's recently deleted inodes one by one).
+        const QString carpetaPar = p.estado().rutas.carpetaTrabajo();
+        if (!QDir(carpetaPar).entryList(QDir::Files | QDir::Hidden).isEmpty()) {
+            state.SkipWithError("el tick dejó archivos en la carpeta de trabajo");
+            return;
+        }
+        const auto parEnvio = parFtplib(p, QStringLiteral("envia"), QStringLiteral("/valin"), enviados);
+        const auto parTick = parFtplib(p, QStringLiteral("recibe"), carpetaPar, respuestas);
+        if (!parEnvio || !parTick || QDir(carpetaPar).entryList(QDir::Files).size() != respuestas.size()) {
+            state.SkipWithError("ftplib no hizo las mismas transferencias");
+            return;
+        }
         segundosEnvio += envio;
         segundosTick += tick;
-        accesosTick += p.accesos() - antes;
+        segundosParEnvio += *parEnvio;
+        segundosParTick += *parTick;
         state.SetIterationTime(envio + tick);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["archivos_por_s"] = ARCHIVOS * n / segundosEnvio;
     state.counters["respuestas_por_s"] = 2 * ARCHIVOS * n / segundosTick;
+    state.counters["ftplib_archivos_por_s"] = ARCHIVOS * n / segundosParEnvio;
+    state.counters["ftplib_respuestas_por_s"] = 2 * ARCHIVOS * n / segundosParTick;
+    state.counters["envio_contra_ftplib"] = segundosParEnvio / segundosEnvio;
+    state.counters["tick_contra_ftplib"] = segundosParTick / segundosTick;
     state.counters["accesos_por_tick"] = accesosTick / n;
 }
 BENCHMARK(EnvioYSondeo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

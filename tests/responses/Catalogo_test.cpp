@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace
 {
 const char* const CATALOGO = R"(
@@ -85,6 +89,52 @@ TEST_F(CatalogoTest, unaClaveNoCambiaLaConsulta)
     BdPrueba::ejecutaSql(otro.filePath(QStringLiteral("v.db")), QStringLiteral("create table x (a)"));
     ASSERT_FALSE(vacia.abre(otro.filePath(QStringLiteral("v.db"))));
     EXPECT_FALSE(Catalogo::buscaPago(vacia, 7).ok());
+}
+
+TEST_F(CatalogoTest, lasConsultasDeUnaRevisionDanLoMismoQueUnaAUna)
+{
+    using Catalogo::RegistroCampo;
+    // Every table, keys found and not, each statement run again with other values, each key asked twice.
+    using Busqueda = std::function<BusquedaCatalogo(ConsultasCatalogo&)>;
+    using Suelta = std::function<BusquedaCatalogo()>;
+    const std::vector<std::pair<Busqueda, Suelta>> casos = {
+        {[](ConsultasCatalogo& c) { return c.buscaValidacion(3, 1, std::nullopt); },
+         [&] { return Catalogo::buscaValidacion(bd, 3, 1, std::nullopt); }},
+        {[](ConsultasCatalogo& c) { return c.buscaValidacion(3, 1, RegistroCampo{501, 2}); },
+         [&] { return Catalogo::buscaValidacion(bd, 3, 1, RegistroCampo{501, 2}); }},
+        {[](ConsultasCatalogo& c) { return c.buscaValidacion(5, 7, std::nullopt); },
+         [&] { return Catalogo::buscaValidacion(bd, 5, 7, std::nullopt); }},
+        {[](ConsultasCatalogo& c) { return c.buscaValidacion(3, 1, RegistroCampo{501, 3}); },
+         [&] { return Catalogo::buscaValidacion(bd, 3, 1, RegistroCampo{501, 3}); }},
+        {[](ConsultasCatalogo& c) { return c.buscaPago(7); }, [&] { return Catalogo::buscaPago(bd, 7); }},
+        {[](ConsultasCatalogo& c) { return c.buscaPago(8); }, [&] { return Catalogo::buscaPago(bd, 8); }},
+        {[](ConsultasCatalogo& c) { return c.buscaSagarpa(1, 15); }, [&] { return Catalogo::buscaSagarpa(bd, 1, 15); }},
+        {[](ConsultasCatalogo& c) { return c.buscaMuellajes(3); }, [&] { return Catalogo::buscaMuellajes(bd, 3); }},
+        {[](ConsultasCatalogo& c) { return c.buscaEncargo(7); }, [&] { return Catalogo::buscaEncargo(bd, 7); }},
+        {[](ConsultasCatalogo& c) { return c.buscaCartasCupo(QStringLiteral("A"), QStringLiteral("1"), 9); },
+         [&] { return Catalogo::buscaCartasCupo(bd, QStringLiteral("A"), QStringLiteral("1"), 9); }},
+        {[](ConsultasCatalogo& c) { return c.buscaCartasCupo(QStringLiteral("B"), QStringLiteral("1"), 4); },
+         [&] { return Catalogo::buscaCartasCupo(bd, QStringLiteral("B"), QStringLiteral("1"), 4); }},
+    };
+    const auto clave = [](const BusquedaCatalogo& b) {
+        EXPECT_TRUE(b.ok());
+        if (!b || !*b)
+            return QStringLiteral("(ninguna)");
+        const EntradaCatalogo& e = **b;
+        return e.descripcion + u'|' + e.solucion + u'|' + e.Nombre_te + u'|' + QString::number(e.tipo_error);
+    };
+    {
+        ConsultasCatalogo consultas(bd);
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (std::size_t i = 0; i < casos.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(clave(casos[i].first(consultas)), clave(casos[i].second()));
+            }
+        }
+    }
+    // Gone with its read transaction: the catalogue can be written again.
+    BdPrueba::ejecutaSql(bd.conexion().databaseName(), QStringLiteral("delete from erroresb"));
+    EXPECT_EQ(descripcion(ConsultasCatalogo(bd).buscaPago(7)), QStringLiteral("(ninguna)"));
 }
 
 TEST(Catalogo, primeraComoEstaYElRestoEnMinusculas)

@@ -1,4 +1,5 @@
 #include "EntornoRespuestas.h"
+#include "platform/texto/CodigoWindows.h"
 #include "responses/logica/ArchivoJuliano.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/ContextoLectura.h"
@@ -77,6 +78,21 @@ TEST(LineasRespuesta, camposSeparadosPorBarra)
     EXPECT_EQ(Campos::posicionBarra("a|b|c", 3), -1);
     // The Windows code page, not Latin-1: 0x80 is the euro sign, 0x96 an en dash.
     EXPECT_EQ(Campos::texto("\xf3\x80\x96"), QString::fromUtf16(u"ó€–"));
+    // Every byte in each place of texts of every length up to a few blocks of sixteen; the campo of
+    // the same lines without splitting them.
+    for (int largo = 0; largo <= 50; ++largo) {
+        for (int lugar = 0; lugar < largo; ++lugar) {
+            for (const char b : {'\x80', '\x81', '\x96', '\x9f', '\xa0', '\xf3', '|', 'A'}) {
+                QByteArray linea(largo, 'x');
+                linea[lugar] = b;
+                linea[largo - 1 - lugar] = b == '|' ? 'y' : '\x9c';
+                SCOPED_TRACE(linea.toHex().toStdString());
+                ASSERT_EQ(Campos::texto(linea), CodigoWindows::decodifica(linea));
+                for (qsizetype n = 0; n <= 3; ++n)
+                    ASSERT_EQ(Campos::campoOColaDe(linea, n).toByteArray(), Campos::CamposBarra(linea).campoOCola(n).toByteArray());
+            }
+        }
+    }
 }
 
 TEST(Numeros, conversionesYFormatos)

@@ -1,4 +1,5 @@
 #include "EntornoRespuestas.h"
+#include "platform/texto/CodigoWindows.h"
 #include "platform/texto/LectorTexto.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/EnvioValidacion.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -242,6 +247,84 @@ TEST(EnvioValidacion, cuentaDentroDeCadaPedimento)
     EXPECT_EQ(envio->indiceDe("1000001", 2), 2);
     EXPECT_EQ(envio->indiceDe("1000001", 3), 5);
     EXPECT_EQ(envio->indiceDe("1000001", 4), -1);
+}
+
+TEST(EnvioValidacion, unPedimentoQueAbreMuchasVecesMarcaLaPrimeraQueLlega)
+{
+    // One pedimento opened again and again with blocks of uneven length, another between them. Each
+    // línea is the first record at which the count within the pedimento reaches it, counted here
+    // record by record as the detail box counts.
+    const int largos[] = {3, 1, 7, 2, 7, 12, 1, 4, 30, 2, 12, 5};
+    QByteArray contenido = "X|\r\n";
+    QList<QByteArray> pedimentos{QByteArray()};
+    for (int b = 0; b < int(std::size(largos)); ++b) {
+        const QByteArray pedimento = b % 4 == 3 ? "1000009" : "1000001";
+        for (int k = 0; k < largos[b]; ++k) {
+            contenido += k == 0 ? "500|1|1234|" + pedimento + "|\r\n" : "551|" + QByteArray::number(k) + "|\r\n";
+            pedimentos.append(pedimento);
+        }
+    }
+    QTemporaryDir dir;
+    const auto envio = envioDe(dir, contenido);
+    ASSERT_TRUE(envio);
+    ASSERT_EQ(envio->registros(), pedimentos.size());
+    const auto primeroQueLlega = [&](const QByteArray& pedimento, int linea) -> qsizetype {
+        int cuenta = 0;
+        for (qsizetype i = 1; i < pedimentos.size(); ++i) {
+            if (envio->registro(i).startsWith("500"))
+                cuenta = 0;
+            if (pedimentos[i] == pedimento && ++cuenta == linea)
+                return i;
+        }
+        return -1;
+    };
+    QList<EnvioValidacion::Marca> marcas;
+    // Marks view their pedimento: literals outlive them.
+    for (const QByteArrayView pedimento : {QByteArrayView("1000001"), QByteArrayView("1000009")}) {
+        for (int linea = 0; linea <= 32; ++linea) {
+            SCOPED_TRACE(pedimento.toByteArray().toStdString() + " " + std::to_string(linea));
+            EXPECT_EQ(envio->indiceDe(pedimento, linea), primeroQueLlega(pedimento.toByteArray(), linea));
+            marcas.append({pedimento, linea, 1});
+        }
+    }
+    EXPECT_EQ(envio->indiceDe("1000002", 1), -1);
+    EXPECT_EQ(envio->indiceDe("10000011", 1), -1);
+    // The detail marks exactly those records.
+    const DocumentoDetalle d = envio->detalle(marcas);
+    qsizetype azules = 0;
+    for (const Tramo& t : d.tramos)
+        azules += t.formato.color == Colores::AZUL ? 1 : 0;
+    QSet<qsizetype> marcados;
+    for (const EnvioValidacion::Marca& m : marcas) {
+        if (const qsizetype i = primeroQueLlega(m.pedimento.toByteArray(), m.linea); i >= 0)
+            marcados.insert(i);
+    }
+    EXPECT_EQ(azules, marcados.size());
+}
+
+TEST(EnvioValidacion, laNumeracionDelDetallePasaDeCuatroASeisCifras)
+{
+    // Past 9999 the numbers take a fifth digit, past 99999 a sixth, as "0000" writes them.
+    constexpr int REGISTROS = 100002;
+    QByteArray contenido;
+    for (int i = 1; i <= REGISTROS; ++i)
+        contenido += (i % 7 == 0 ? QByteArray("\x80") : QByteArray::number(i % 10)) + "|\r\n";
+    QTemporaryDir dir;
+    const auto envio = envioDe(dir, contenido);
+    ASSERT_TRUE(envio);
+    const DocumentoDetalle d = envio->detalle({});
+    QString esperado;
+    qsizetype n = 0;
+    for (const QByteArray& linea : separaLineas(contenido)) {
+        ++n;
+        esperado += (n > 1 ? QStringLiteral("\n\n") : QString()) + QStringLiteral("%1 -> ").arg(n, 4, 10, QLatin1Char('0')) +
+                    CodigoWindows::decodifica(linea);
+    }
+    ASSERT_EQ(n, REGISTROS);
+    ASSERT_EQ(d.tramos.size(), n);
+    EXPECT_EQ(d.texto.size(), esperado.size());
+    EXPECT_TRUE(d.texto == esperado);
+    EXPECT_EQ(d.tramos.last(), (Tramo{d.texto.lastIndexOf(QStringLiteral("\n\n")) + 2, 9, FormatoTexto{Colores::VERDE, true}}));
 }
 
 TEST_F(ValidacionTest, registroMaloAMitadDeLaCarga)

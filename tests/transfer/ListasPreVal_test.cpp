@@ -4,6 +4,7 @@
 #include "ayudas/LocalePrueba.h"
 #include "transfer/logica/ListasPreVal.h"
 
+#include <QMap>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -308,4 +309,55 @@ TEST_F(ListasPreValTest, laRevisionFechaEnElIdiomaDelPrograma)
         QStringLiteral("^Veltrano  -  Revisión Archivo: Z1234001\\.ERR  -  \\d\\d/\\d\\d/\\d\\d  "
                        "\\d\\d:\\d\\d:\\d\\d [ap]\\.\u00a0m\\.\r\n\r\n$"))))
         << revision->texto.toStdString();
+}
+
+TEST(ListaFilas, cadaIdentidadHallaSuFilaTrasQuitarYLimpiar)
+{
+    ListaRecepcion lista;
+    QMap<ListaRecepcion::Id, QString> vivas;
+    QList<ListaRecepcion::Id> idas;
+    const auto agrega = [&](int n) {
+        FilaRecepcion fila;
+        fila.texto = QStringLiteral("M1234%1.351").arg(n, 3, 10, QLatin1Char('0'));
+        const ListaRecepcion::Id id = lista.agrega(fila);
+        EXPECT_FALSE(vivas.contains(id) || idas.contains(id)) << "identidad repetida " << id;
+        vivas.insert(id, fila.texto);
+    };
+    const auto quita = [&](ListaRecepcion::Id id) {
+        EXPECT_TRUE(lista.quita(id));
+        vivas.remove(id);
+        idas.append(id);
+    };
+    for (int n = 1; n <= 40; ++n)
+        agrega(n);
+    // The first, the last, and every third between.
+    quita(vivas.firstKey());
+    quita(vivas.lastKey());
+    for (const ListaRecepcion::Id id : QList<ListaRecepcion::Id>(vivas.keys()).mid(1)) {
+        if (id % 3 == 0)
+            quita(id);
+    }
+    const auto comprueba = [&] {
+        ASSERT_EQ(lista.cuenta(), vivas.size());
+        for (auto v = vivas.cbegin(); v != vivas.cend(); ++v) {
+            const FilaRecepcion* fila = lista.busca(v.key());
+            ASSERT_NE(fila, nullptr) << v.key();
+            EXPECT_EQ(fila->texto, v.value());
+        }
+        for (const ListaRecepcion::Id id : std::as_const(idas)) {
+            EXPECT_EQ(lista.busca(id), nullptr) << id;
+            EXPECT_FALSE(lista.quita(id));
+            EXPECT_FALSE(lista.modifica(id, [](FilaRecepcion&) {}));
+        }
+        EXPECT_EQ(lista.ids(), QList<ListaRecepcion::Id>(vivas.keys()));
+    };
+    comprueba();
+    // Emptied and filled again: the new rows never take an old identity.
+    idas += vivas.keys();
+    vivas.clear();
+    lista.limpia();
+    for (int n = 41; n <= 45; ++n)
+        agrega(n);
+    comprueba();
+    EXPECT_EQ(lista.busca(0), nullptr);
 }

@@ -42,7 +42,7 @@ public:
         return ArchivosLocales::borra(ruta);
     }
 
-    Fallo copia(const QString& origen, const QString& destino) override
+    Fallo copia(const QString& origen, const QString& destino, Copia para) override
     {
         std::deque<int>& fallas = m_fallas[QFileInfo(destino).fileName()];
         if (!fallas.empty()) {
@@ -50,7 +50,7 @@ public:
             fallas.pop_front();
             return Error{numero, QStringLiteral("falla de prueba")};
         }
-        return ArchivosLocales::copia(origen, destino);
+        return ArchivosLocales::copia(origen, destino, para);
     }
 
 private:

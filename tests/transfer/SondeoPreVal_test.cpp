@@ -227,3 +227,33 @@ TEST(SondeoPreVal, unaCarpetaDeRespuestasQueEsLaDeTrabajoConservaLaRespuesta)
     EXPECT_EQ(p.textosEnvio(), QStringList{QStringLiteral("C1234008.err/R")});
     EXPECT_EQ(leeArchivo(p.estado().rutas.carpetaTrabajo() + QStringLiteral("/C1234008.err")), "C1234008 respuesta\r\n");
 }
+
+TEST(SondeoPreVal, unNombreDePasoTomadoEnLaCarpetaNoImpideGuardarLaRespuesta)
+{
+    // In a shared answer folder someone else may hold any name: even the ones an answer on its way
+    // used to pass through.
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    registra(p, {QStringLiteral("M1234004.351")});
+    const QString valRec = p.entorno.valRec();
+    for (const QString& ajeno : {QStringLiteral("k1234004.351.zvtmp"), QStringLiteral("M1234004.err.zvtmp")}) {
+        ASSERT_TRUE(QDir().mkpath(valRec + u'/' + ajeno));
+        BdPrueba::escribeArchivo(valRec + u'/' + ajeno + QStringLiteral("/ajeno"), "no se toca");
+    }
+    p.respuesta(QStringLiteral("/ag1234/k1234004.351"), "primera\r\n");
+    p.respuesta(QStringLiteral("/ag1234/M1234004.err"), "segunda\r\n");
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(leeArchivo(valRec + QStringLiteral("/k1234004.351")), "primera\r\n");
+    EXPECT_EQ(leeArchivo(valRec + QStringLiteral("/M1234004.err")), "segunda\r\n");
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+    EXPECT_EQ(leeArchivo(valRec + QStringLiteral("/k1234004.351.zvtmp/ajeno")), "no se toca");
+    // Nothing of the answers' way stays behind, hidden or not.
+    const QStringList quedan = QDir(valRec).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(quedan, (QStringList{QStringLiteral("k1234004.351"), QStringLiteral("k1234004.351.zvtmp"),
+                                   QStringLiteral("M1234004.err"), QStringLiteral("M1234004.err.zvtmp")}))
+        << quedan.join(u' ').toStdString();
+    EXPECT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}

@@ -20,13 +20,41 @@ Error errorDe(const QSqlError& e, int numero = NumeroError::BD_CONSULTA)
     return Error{numero, texto.trimmed()};
 }
 
+void enlaza(QSqlQuery& q, const QVariantList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), valores[i]);
+}
+
 bool prepara(QSqlQuery& q, const QString& sql, const QVariantList& valores)
 {
     if (!q.prepare(sql))
         return false;
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores[i]);
+    enlaza(q, valores);
     return true;
+}
+
+QStringList columnasDe(const QSqlQuery& q)
+{
+    QStringList columnas;
+    const QSqlRecord registro = q.record();
+    for (int i = 0; i < registro.count(); ++i)
+        columnas.append(registro.fieldName(i));
+    return columnas;
+}
+
+QVariantList filaActual(const QSqlQuery& q, qsizetype columnas)
+{
+    QVariantList fila;
+    fila.reserve(columnas);
+    for (int i = 0; i < columnas; ++i)
+        fila.append(q.value(i));
+    return fila;
+}
+
+sqlite3* manejadorDe(const QSqlDatabase& db)
+{
+    return *static_cast<sqlite3* const*>(db.driver()->handle().constData());
 }
 } // namespace
 
@@ -54,7 +82,7 @@ Fallo BaseDatos::abre(const QString& rutaArchivo)
             cierra();
             return e;
         }
-        auto* manejador = *static_cast<sqlite3**>(db.driver()->handle().data());
+        sqlite3* manejador = manejadorDe(db);
         QSqlQuery comprobacion(db);
         // A file that is not a database fails here rather than at the first real query.
         if (!ComparacionTexto::registra(manejador) || !comprobacion.exec(QStringLiteral("select count(*) from sqlite_master"))) {
@@ -98,18 +126,10 @@ Resultado<Recordset> BaseDatos::consulta(const QString& sql, const QVariantList&
     q.setForwardOnly(true);
     if (!prepara(q, sql, valores) || !q.exec())
         return errorDe(q.lastError());
-    QStringList columnas;
-    const QSqlRecord registro = q.record();
-    for (int i = 0; i < registro.count(); ++i)
-        columnas.append(registro.fieldName(i));
+    QStringList columnas = columnasDe(q);
     QList<QVariantList> filas;
-    while (q.next()) {
-        QVariantList fila;
-        fila.reserve(registro.count());
-        for (int i = 0; i < registro.count(); ++i)
-            fila.append(q.value(i));
-        filas.append(std::move(fila));
-    }
+    while (q.next())
+        filas.append(filaActual(q, columnas.size()));
     if (q.lastError().isValid())
         return errorDe(q.lastError());
     return Recordset(std::move(columnas), std::move(filas));
@@ -157,4 +177,47 @@ Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
         return e;
     }
     return std::nullopt;
+}
+
+ConsultaPreparada::ConsultaPreparada(const BaseDatos& bd, QString sql) : m_bd(bd), m_sql(std::move(sql)) {}
+
+Resultado<Recordset> ConsultaPreparada::primeraFila(const QVariantList& valores)
+{
+    if (!m_consulta) {
+        QSqlQuery q(m_bd.conexion());
+        q.setForwardOnly(true);
+        if (!q.prepare(m_sql))
+            return errorDe(q.lastError());
+        m_consulta.emplace(std::move(q));
+    }
+    QSqlQuery& q = *m_consulta;
+    enlaza(q, valores);
+    if (!q.exec())
+        return errorDe(q.lastError());
+    if (m_columnas.isEmpty())
+        m_columnas = columnasDe(q);
+    QList<QVariantList> filas;
+    if (q.next())
+        filas.append(filaActual(q, m_columnas.size()));
+    const QSqlError error = q.lastError();
+    // Reset now, so that the statement holds no lock until its next run.
+    q.finish();
+    if (error.isValid())
+        return errorDe(error);
+    return Recordset(m_columnas, std::move(filas));
+}
+
+LecturaBd::LecturaBd(const BaseDatos& bd) : m_bd(bd)
+{
+    QSqlDatabase db = m_bd.conexion();
+    m_propia = db.isOpen() && sqlite3_get_autocommit(manejadorDe(db)) != 0 && db.transaction();
+}
+
+LecturaBd::~LecturaBd()
+{
+    if (!m_propia)
+        return;
+    QSqlDatabase db = m_bd.conexion();
+    if (!db.commit())
+        db.rollback();
 }

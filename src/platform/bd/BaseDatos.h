@@ -4,10 +4,12 @@
 #include "platform/comun/Error.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 // One named SQLite connection to the program's database. Every value from a file, the user or the
 // server travels as a bound parameter; no such value ever becomes part of a statement's text.
@@ -41,4 +43,40 @@ public:
 
 private:
     QString m_nombre;
+};
+
+// One query prepared at its first run and kept for the next ones, each with its own bound values:
+// for a routine that asks the same question many times (the look-ups of a review). It must not
+// outlive the connection's opening.
+class ConsultaPreparada final
+{
+public:
+    ConsultaPreparada(const BaseDatos& bd, QString sql);
+    ConsultaPreparada(const ConsultaPreparada&) = delete;
+    ConsultaPreparada& operator=(const ConsultaPreparada&) = delete;
+
+    // The first row of the result, as BaseDatos::consulta would give it, or none.
+    Resultado<Recordset> primeraFila(const QVariantList& valores);
+
+private:
+    const BaseDatos& m_bd;
+    QString m_sql;
+    std::optional<QSqlQuery> m_consulta;
+    QStringList m_columnas;
+};
+
+// One read transaction on the connection while it lives, so that many queries take the database's
+// lock once and see one state of it; none when a transaction is open already (that one goes on).
+// Nothing may be written on the connection meanwhile.
+class LecturaBd final
+{
+public:
+    explicit LecturaBd(const BaseDatos& bd);
+    ~LecturaBd();
+    LecturaBd(const LecturaBd&) = delete;
+    LecturaBd& operator=(const LecturaBd&) = delete;
+
+private:
+    const BaseDatos& m_bd;
+    bool m_propia = false;
 };

@@ -1,22 +1,37 @@
 #include "platform/ftp/ClienteFtpCurl.h"
 
 #include "platform/ajustes/Ajustes.h"
+#include "platform/archivos/ArchivoAparte.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace
 {
+// The longest wait on the server between two runs of the events hook.
 constexpr int MILISEGUNDOS_ESPERA = 100;
 constexpr int MILISEGUNDOS_ENTRE_ATENCIONES = 50;
+
+// The sockets that libcurl has opened and not yet seen connected. libcurl 7.88 leaves a passive data
+// connection that is still connecting out of the sockets it asks to be waited on, so without them a
+// wait sleeps its whole time after each passive-mode reply.
+using Conectando = QList<curl_socket_t>;
+
+int anotaSocket(void* datos, curl_socket_t socket, curlsocktype proposito)
+{
+    if (proposito == CURLSOCKTYPE_IPCXN)
+        static_cast<Conectando*>(datos)->append(socket);
+    return CURL_SOCKOPT_OK;
+}
 
 struct IniciaCurl
 {
@@ -74,14 +89,14 @@ size_t leeLocal(char* destino, size_t tamano, size_t cuantos, void* datos)
 
 size_t escribeLocal(char* origen, size_t tamano, size_t cuantos, void* datos)
 {
-    auto* archivo = static_cast<QSaveFile*>(datos);
+    auto* archivo = static_cast<QFile*>(datos);
     const qint64 total = qint64(tamano * cuantos);
     return archivo->write(origen, total) == total ? size_t(total) : 0;
 }
 
 // Options shared by every operation of the session; the URL names the host, the port and the path.
 void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, const QString& clave,
-                    const Ajustes& ajustes)
+                    const Ajustes& ajustes, Conectando& conectando)
 {
     curl_easy_reset(facil);
     curl_easy_setopt(facil, CURLOPT_URL, url.constData());
@@ -93,6 +108,8 @@ void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, 
     curl_easy_setopt(facil, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ajustes.segundosInactividad()));
     curl_easy_setopt(facil, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(facil, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(facil, CURLOPT_SOCKOPTFUNCTION, anotaSocket);
+    curl_easy_setopt(facil, CURLOPT_SOCKOPTDATA, &conectando);
 }
 
 QByteArray urlDe(const QString& host, int puerto, const QByteArray& ruta)
@@ -109,6 +126,7 @@ struct ClienteFtpCurl::Curl
     CURLM* multi = nullptr;
     CURL* facil = nullptr;
     QElapsedTimer ultimaAtencion;
+    Conectando conectando;
 };
 
 // Marks the control busy for one operation; a cancellation asked for belongs to that operation only.
@@ -150,15 +168,16 @@ void ClienteFtpCurl::procesaEventos()
         QCoreApplication::processEvents();
 }
 
-void ClienteFtpCurl::atiende()
+int ClienteFtpCurl::atiende()
 {
-    if (!m_atiendeEventos)
-        return;
     QElapsedTimer& ultima = m_curl->ultimaAtencion;
-    if (ultima.isValid() && ultima.elapsed() < MILISEGUNDOS_ENTRE_ATENCIONES)
-        return;
-    ultima.start();
-    m_atiendeEventos();
+    if (!m_atiendeEventos)
+        return MILISEGUNDOS_ESPERA;
+    if (!ultima.isValid() || ultima.elapsed() >= MILISEGUNDOS_ENTRE_ATENCIONES) {
+        ultima.start();
+        m_atiendeEventos();
+    }
+    return int(std::clamp<qint64>(MILISEGUNDOS_ESPERA - ultima.elapsed(), 0, MILISEGUNDOS_ESPERA));
 }
 
 void ClienteFtpCurl::cierraSesion()
@@ -170,6 +189,7 @@ void ClienteFtpCurl::cierraSesion()
         curl_easy_cleanup(m_curl->facil);
     m_curl->multi = nullptr;
     m_curl->facil = nullptr;
+    m_curl->conectando.clear();
     m_host.clear();
     m_usuario.clear();
     m_clave.clear();
@@ -192,7 +212,7 @@ Fallo ClienteFtpCurl::conecta(const QString& host, const QString& usuario, const
     m_host = host;
     m_usuario = usuario;
     m_clave = clave;
-    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, "/"), m_usuario, m_clave, m_ajustes);
+    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, "/"), m_usuario, m_clave, m_ajustes, m_curl->conectando);
     // Nothing to fetch: the login itself is the operation.
     curl_easy_setopt(m_curl->facil, CURLOPT_NOBODY, 1L);
     if (Fallo f = ejecuta(OperacionFtp::Conexion, {})) {
@@ -230,7 +250,7 @@ Fallo ClienteFtpCurl::preparaTransferencia(const QString& carpetaRemota, const Q
     for (const QString& parte : partes)
         carpetas.append(escapa(parte));
     ruta += carpetas.join('/') + '/' + escapa(nombre);
-    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, ruta), m_usuario, m_clave, m_ajustes);
+    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, ruta), m_usuario, m_clave, m_ajustes, m_curl->conectando);
     return std::nullopt;
 }
 
@@ -274,20 +294,23 @@ Fallo ClienteFtpCurl::recibe(const QString& rutaLocal, const QString& carpetaRem
         return Error{NumeroError::RUTA_NO_ENCONTRADA,
                      QStringLiteral("No se encuentra la carpeta local: ") + destino.absolutePath()};
 
-    // Written beside the real name and put in its place only once complete.
-    QSaveFile archivo(rutaLocal);
-    if (destino.isDir() || !archivo.open(QIODevice::WriteOnly))
+    // Written beside the real name and put in its place only once complete. A download is a work
+    // file: whoever stores it for good puts it on the disk.
+    ArchivoAparte archivo(rutaLocal);
+    if (destino.isDir() || !archivo.abre())
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo crear el archivo local: ") + rutaLocal};
     curl_easy_setopt(m_curl->facil, CURLOPT_WRITEFUNCTION, escribeLocal);
-    curl_easy_setopt(m_curl->facil, CURLOPT_WRITEDATA, &archivo);
+    curl_easy_setopt(m_curl->facil, CURLOPT_WRITEDATA, &archivo.archivo());
     Fallo f = ejecuta(OperacionFtp::Recepcion, rutaRemota);
     if (!f)
         f = terminaBien();
-    if (f) {
-        archivo.cancelWriting();
+    if (f)
         return f;
-    }
-    if (!archivo.commit())
+    // A file it replaces keeps its permissions.
+    const QFileInfo reemplazado(rutaLocal);
+    const std::optional<QFileDevice::Permissions> permisos =
+        reemplazado.exists() ? std::optional(reemplazado.permissions()) : std::nullopt;
+    if (!archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar, permisos))
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo guardar el archivo local: ") + rutaLocal};
     return std::nullopt;
 }
@@ -325,6 +348,8 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
     CURLM* multi = m_curl->multi;
     CURL* facil = m_curl->facil;
     const qint64 limiteQuieto = qint64(m_ajustes.segundosInactividad()) * 1000;
+    // Sockets of earlier operations are connected or gone.
+    m_curl->conectando.clear();
     curl_multi_add_handle(multi, facil);
 
     Fallo propia;
@@ -354,12 +379,23 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
             propia = ErrorFtp::estancada(rutaRemota);
             break;
         }
-        atiende();
+        const int espera = atiende();
         if (m_cancelada) {
             propia = ErrorFtp::cancelada();
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, MILISEGUNDOS_ESPERA, nullptr);
+        // On libcurl's own sockets and time-out, and on the sockets it is still connecting, until the
+        // events are due again.
+        Conectando& conectando = m_curl->conectando;
+        QVarLengthArray<curl_waitfd, 4> extras;
+        for (const curl_socket_t socket : std::as_const(conectando))
+            extras.append(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
+        curl_multi_poll(multi, extras.data(), unsigned(extras.size()), espera, nullptr);
+        // Connected (or failed, or gone): from now on libcurl waits on it itself.
+        for (const curl_waitfd& extra : extras) {
+            if (extra.revents != 0)
+                conectando.removeOne(extra.fd);
+        }
     }
 
     CURLcode codigo = CURLE_OK;

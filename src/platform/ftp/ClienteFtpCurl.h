@@ -7,9 +7,10 @@
 
 class Ajustes;
 
-// The FTP control over libcurl. One easy handle keeps the session; a private multi handle drives it
-// so that the event hook runs every tenth of a second while an operation waits. Transfers are binary;
-// the connect and response time-outs and the stall limit come from the settings at each operation.
+// The FTP control over libcurl. One easy handle keeps the session; a private multi handle drives it,
+// waiting on libcurl's sockets and time-out, and the event hook runs at least every tenth of a second
+// while an operation waits. Transfers are binary; the connect and response time-outs and the stall
+// limit come from the settings at each operation.
 class ClienteFtpCurl final : public ClienteFtp
 {
 public:
@@ -41,7 +42,8 @@ private:
     Fallo preparaTransferencia(const QString& carpetaRemota, const QString& nombre, QString& rutaRemota);
     Fallo ejecuta(OperacionFtp operacion, const QString& rutaRemota);
     Fallo terminaBien();
-    void atiende();
+    // Runs the events hook when it is due; how long the wait may last before it is due again.
+    int atiende();
     void cierraSesion();
 
     const Ajustes& m_ajustes;

@@ -3,6 +3,7 @@
 #include "platform/archivos/ArchivosPrivados.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -48,11 +49,13 @@ QString MapaRutas::archivo(const QString& carpeta, const QString& nombre) const
     const QString directa = base + QLatin1Char('/') + nombre;
     if (QFile::exists(directa))
         return directa;
-    const QDir dir(base);
-    const QStringList entradas = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entrada : entradas) {
-        if (entrada.compare(nombre, Qt::CaseInsensitive) == 0)
-            return base + QLatin1Char('/') + entrada;
+    // The names alone, read as the folder gives them (a folder of thousands of answers is read
+    // for each new one).
+    QDirIterator entradas(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entradas.hasNext()) {
+        entradas.next();
+        if (entradas.fileName().compare(nombre, Qt::CaseInsensitive) == 0)
+            return base + QLatin1Char('/') + entradas.fileName();
     }
     return directa;
 }

@@ -2,21 +2,20 @@
 
 #include <QFile>
 
+QList<QByteArrayView> vistasDeLineas(QByteArrayView contenido)
+{
+    QList<QByteArrayView> lineas;
+    recorreLineas(contenido, [&lineas](QByteArrayView linea) { lineas.append(linea); });
+    return lineas;
+}
+
 QList<QByteArray> separaLineas(const QByteArray& contenido)
 {
     QList<QByteArray> lineas;
-    qsizetype inicio = 0;
-    const qsizetype n = contenido.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (contenido[i] != '\r')
-            continue;
-        lineas.append(contenido.mid(inicio, i - inicio));
-        if (i + 1 < n && contenido[i + 1] == '\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < n)
-        lineas.append(contenido.mid(inicio));
+    const QList<QByteArrayView> vistas = vistasDeLineas(contenido);
+    lineas.reserve(vistas.size());
+    for (const QByteArrayView v : vistas)
+        lineas.append(v.toByteArray());
     return lineas;
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/texto/CodigoWindows.h"
 
-#include <array>
+#include <cstring>
+
 
 QByteArrayView Campos::columnas(QByteArrayView linea, qsizetype desde, qsizetype cuantos)
 {
@@ -50,6 +51,32 @@ QByteArrayView Campos::CamposBarra::campoOCola(qsizetype n) const
     return n == m_campos.size() + 1 ? m_cola : QByteArrayView();
 }
 
+QByteArrayView Campos::campoOColaDe(QByteArrayView linea, qsizetype n)
+{
+    if (n < 1)
+        return {};
+    qsizetype inicio = 0;
+    for (qsizetype k = 1; k < n; ++k) {
+        const qsizetype barra = linea.indexOf('|', inicio);
+        if (barra < 0)
+            return {};
+        inicio = barra + 1;
+    }
+    const qsizetype cierra = linea.indexOf('|', inicio);
+    return cierra < 0 ? linea.sliced(inicio) : linea.sliced(inicio, cierra - inicio);
+}
+
+std::optional<quint64> Campos::empaqueta(QByteArrayView bytes)
+{
+    constexpr qsizetype MAS_LARGO = 7;
+    if (bytes.size() > MAS_LARGO)
+        return std::nullopt;
+    quint64 k = quint64(bytes.size());
+    for (const char c : bytes)
+        k = (k << 8) | static_cast<unsigned char>(c);
+    return k;
+}
+
 qsizetype Campos::posicionBarra(QByteArrayView texto, qsizetype n)
 {
     if (n < 1)
@@ -63,9 +90,9 @@ qsizetype Campos::posicionBarra(QByteArrayView texto, qsizetype n)
 
 QString Campos::texto(QByteArrayView bytes)
 {
-    QString resultado;
-    resultado.reserve(bytes.size());
-    agrega(resultado, bytes);
+    // Empty bytes give an empty text that is not null, as every text of a field is.
+    QString resultado(bytes.size(), Qt::Uninitialized);
+    escribe(reinterpret_cast<char16_t*>(resultado.data()), bytes);
     return resultado;
 }
 
@@ -74,17 +101,59 @@ QString Campos::textoCampo(const Campo& campo)
     return campo ? texto(*campo) : QString();
 }
 
+namespace
+{
+constexpr qsizetype BLOQUE = 16;
+
+// Sixteen bytes as the characters of the same codes, their bits gathered place by place into
+// `bits`: fixed-size blocks on copies of their own, which the compiler does a whole block at a time.
+void ensancha(char16_t* destino, const unsigned char* bytes, unsigned char (&bits)[BLOQUE])
+{
+    unsigned char bloque[BLOQUE];
+    std::memcpy(bloque, bytes, BLOQUE);
+    char16_t ancho[BLOQUE];
+    for (qsizetype k = 0; k < BLOQUE; ++k) {
+        bits[k] |= bloque[k];
+        ancho[k] = bloque[k];
+    }
+    std::memcpy(destino, ancho, sizeof ancho);
+}
+} // namespace
+
+char16_t* Campos::escribe(char16_t* destino, QByteArrayView bytes)
+{
+    // The code page is Latin-1 but for 0x80 to 0x9F, which are mended afterwards where there are any.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    unsigned char todos = 0;
+    if (n >= BLOQUE) {
+        unsigned char bits[BLOQUE] = {};
+        qsizetype i = 0;
+        for (; i + BLOQUE <= n; i += BLOQUE)
+            ensancha(destino + i, p + i, bits);
+        // The last block overlaps the one before it rather than going byte by byte.
+        if (i < n)
+            ensancha(destino + n - BLOQUE, p + n - BLOQUE, bits);
+        for (const unsigned char b : bits)
+            todos |= b;
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            todos |= p[i];
+            destino[i] = p[i];
+        }
+    }
+    if (todos >= 0x80) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] >= 0x80 && p[i] <= 0x9F)
+                destino[i] = CodigoWindows::caracter(p[i]).unicode();
+        }
+    }
+    return destino + n;
+}
+
 void Campos::agrega(QString& destino, QByteArrayView bytes)
 {
-    static const std::array<char16_t, 256> TABLA = [] {
-        std::array<char16_t, 256> tabla{};
-        for (int b = 0; b < 256; ++b)
-            tabla[b] = CodigoWindows::caracter(static_cast<unsigned char>(b)).unicode();
-        return tabla;
-    }();
     const qsizetype antes = destino.size();
     destino.resize(antes + bytes.size());
-    char16_t* salida = reinterpret_cast<char16_t*>(destino.data()) + antes;
-    for (char b : bytes)
-        *salida++ = TABLA[static_cast<unsigned char>(b)];
+    escribe(reinterpret_cast<char16_t*>(destino.data()) + antes, bytes);
 }

@@ -50,6 +50,13 @@ private:
     QByteArrayView m_cola;
 };
 
+// Field n of the line as CamposBarra gives it with campoOCola, found without splitting the rest.
+QByteArrayView campoOColaDe(QByteArrayView linea, qsizetype n);
+
+// Up to seven bytes packed into one number, their count first, so that no two such texts share it;
+// nothing for a longer text. A key for the short fields that repeat from record to record.
+std::optional<quint64> empaqueta(QByteArrayView bytes);
+
 // The 0-based position of the n-th "|" (n from 1) in the text, -1 when it has fewer.
 qsizetype posicionBarra(QByteArrayView texto, qsizetype n);
 
@@ -60,4 +67,7 @@ QString textoCampo(const Campo& campo);
 
 // Appends the bytes as text, in the Windows code page.
 void agrega(QString& destino, QByteArrayView bytes);
+// Writes the bytes as text, in the Windows code page, from destino on (one character per byte);
+// the end of what it wrote.
+char16_t* escribe(char16_t* destino, QByteArrayView bytes);
 } // namespace Campos

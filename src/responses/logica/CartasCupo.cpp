@@ -47,7 +47,7 @@ Fallo filasDe(QByteArrayView linea, QList<FilaResultado>& filas)
     return std::nullopt;
 }
 
-Fallo revisaError(const RespuestaCartasCupo& r, const BaseDatos& catalogo, QString& cuerpo)
+Fallo revisaError(const RespuestaCartasCupo& r, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     QString registro, linea;
     std::optional<qint16> campo, consecutivo;
@@ -65,7 +65,7 @@ Fallo revisaError(const RespuestaCartasCupo& r, const BaseDatos& catalogo, QStri
     // field or consecutivo has nothing to look up.
     std::optional<EntradaCatalogo> entrada;
     if (campo && consecutivo) {
-        auto busqueda = Catalogo::buscaCartasCupo(catalogo, textoCampo(r.tipo), Numeros::decimal(*consecutivo), *campo);
+        auto busqueda = catalogo.buscaCartasCupo(textoCampo(r.tipo), Numeros::decimal(*consecutivo), *campo);
         if (!busqueda)
             return busqueda.error();
         entrada = std::move(*busqueda);
@@ -74,7 +74,7 @@ Fallo revisaError(const RespuestaCartasCupo& r, const BaseDatos& catalogo, QStri
     return std::nullopt;
 }
 
-Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
+Fallo textoDe(QByteArrayView linea, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     const RespuestaCartasCupo r = RespuestaCartasCupo::lee(linea);
     if (r.clase == Clase::Acuse) {
@@ -116,7 +116,7 @@ RespuestaCartasCupo RespuestaCartasCupo::lee(QByteArrayView linea)
 }
 
 CuerpoRevision CartasCupo::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                    const BaseDatos& catalogo)
+                                    ConsultasCatalogo& catalogo)
 {
     return LecturaRespuesta::cuerpo(TipoRespuesta::CartasCupo, respuesta, contexto, catalogo, &textoDe);
 }

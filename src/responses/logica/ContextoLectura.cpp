@@ -28,6 +28,14 @@ Resultado<QList<QByteArray>> ContextoLectura::lineas(QStringView columna, const 
     return ArchivosRespuesta::lineas(*camino);
 }
 
+Resultado<QByteArray> ContextoLectura::contenido(QStringView columna, const QString& nombre) const
+{
+    const auto camino = ruta(columna, nombre);
+    if (!camino)
+        return camino.error();
+    return ArchivosRespuesta::contenido(*camino);
+}
+
 Resultado<QString> ArchivosRespuesta::ruta(const MapaRutas& rutas, const QString& carpeta, const QString& nombre)
 {
     if (!ArchivoRespuesta(nombre).esNombreSimple())

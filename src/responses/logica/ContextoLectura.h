@@ -30,6 +30,8 @@ public:
 
     // The lines of the file of that name in the folder of the column; error 53 when it is missing.
     Resultado<QList<QByteArray>> lineas(QStringView columna, const QString& nombre) const;
+    // The same file whole, for a reader that takes its lines as views (vistasDeLineas).
+    Resultado<QByteArray> contenido(QStringView columna, const QString& nombre) const;
 
 private:
     const RegistroParametros& m_parametros;

@@ -1,6 +1,7 @@
 #include "responses/logica/DespliegaRespuesta.h"
 
 #include "responses/logica/ArchivoRespuesta.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ContextoLectura.h"
 #include "responses/logica/Lectores.h"
 #include "responses/logica/Numeros.h"
@@ -96,7 +97,9 @@ TextoRevision Despliega_Respuesta(const QString& Titulo, const QString& Archivo,
         terminaConFallo(revision, Lectores::sinLector(*despacho.tipo));
         return revision;
     }
-    const CuerpoRevision cuerpo = lector(archivo, ContextoLectura(parametros, entorno.rutas), entorno.Conexion);
+    // One statement per catalogue table for the whole review, its look-ups in one read transaction.
+    ConsultasCatalogo catalogo(entorno.Conexion);
+    const CuerpoRevision cuerpo = lector(archivo, ContextoLectura(parametros, entorno.rutas), catalogo);
     revision.texto += cuerpo.texto;
     if (cuerpo.fallo)
         terminaConFallo(revision, *cuerpo.fallo);

@@ -78,7 +78,7 @@ Fallo filasDe(QByteArrayView linea, QList<FilaResultado>& filas)
     return std::nullopt;
 }
 
-Fallo revisaError(const RespuestaEncargo& r, const BaseDatos& catalogo, QString& cuerpo)
+Fallo revisaError(const RespuestaEncargo& r, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     std::optional<qint16> registro, tipo, campo, clave;
     Fallo fallo = Numeros::toma(Fallo(), ceroSiNoEsNumero(r.registro), registro);
@@ -95,7 +95,7 @@ Fallo revisaError(const RespuestaEncargo& r, const BaseDatos& catalogo, QString&
     // A record that ends before its clave has nothing to look up.
     if (!clave)
         return std::nullopt;
-    const auto entrada = Catalogo::buscaEncargo(catalogo, *clave);
+    const auto entrada = catalogo.buscaEncargo(*clave);
     if (!entrada)
         return entrada.error();
     if (*entrada)
@@ -104,7 +104,7 @@ Fallo revisaError(const RespuestaEncargo& r, const BaseDatos& catalogo, QString&
     return std::nullopt;
 }
 
-Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
+Fallo textoDe(QByteArrayView linea, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     const RespuestaEncargo r = RespuestaEncargo::lee(linea);
     if (r.clase == Clase::Firma) {
@@ -159,7 +159,7 @@ QString Encargo::prefijoDeClase(int tipo_error)
 }
 
 CuerpoRevision Encargo::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                 const BaseDatos& catalogo)
+                                 ConsultasCatalogo& catalogo)
 {
     return LecturaRespuesta::cuerpo(TipoRespuesta::EncargoConferido, respuesta, contexto, catalogo, &textoDe);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/ContextoLectura.h"
@@ -50,7 +50,7 @@ namespace Encargo
 // another class.
 QString prefijoDeClase(int tipo_error);
 
-CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, const BaseDatos& catalogo);
+CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, ConsultasCatalogo& catalogo);
 
 void carga(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, CargaRevision& carga);
 } // namespace Encargo

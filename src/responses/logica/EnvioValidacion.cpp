@@ -1,13 +1,27 @@
 #include "responses/logica/EnvioValidacion.h"
 
+#include "platform/texto/LectorTexto.h"
 #include "responses/logica/ArchivoJuliano.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/Numeros.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace
 {
 constexpr int DIGITOS_PARTIDA = 3;
 constexpr qsizetype CAMPO_PARTIDA = 4;
+constexpr int CIFRAS_NUMERO = 4;
+constexpr std::u16string_view FLECHA = u" -> ";
+constexpr qsizetype LARGO_FLECHA = qsizetype(FLECHA.size());
+
+// A record that begins with "500" (tested inline: it runs for every record of the file).
+bool abrePedimento(QByteArrayView registro)
+{
+    return registro.size() >= 3 && registro[0] == '5' && registro[1] == '0' && registro[2] == '0';
+}
 
 QByteArrayView pedimentoDe(QByteArrayView registro)
 {
@@ -21,6 +35,36 @@ QByteArrayView sinSaltoFinal(QByteArrayView registro)
 
 // The span of field campo of the record's text: from the separator before it to the one after it,
 // both included. Field 1 starts at the text's start; a field that no separator closes runs to the end.
+// The record numbers "0001", "0002"... counted up in place rather than converted one by one.
+class Numeracion final
+{
+public:
+    Numeracion() { std::fill(m_cifras.end() - m_largo, m_cifras.end(), u'0'); }
+
+    void siguiente()
+    {
+        for (auto c = m_cifras.end() - 1;; --c) {
+            if (*c != u'9') {
+                ++*c;
+                return;
+            }
+            *c = u'0';
+            if (c == m_cifras.end() - m_largo) {
+                *--c = u'1';
+                ++m_largo;
+                return;
+            }
+        }
+    }
+    qsizetype cifras() const { return m_largo; }
+    char16_t* escribe(char16_t* destino) const { return std::copy(m_cifras.end() - m_largo, m_cifras.end(), destino); }
+
+private:
+    // Right-aligned; far more digits than any file has records.
+    std::array<char16_t, 20> m_cifras{};
+    qsizetype m_largo = CIFRAS_NUMERO;
+};
+
 std::optional<Tramo> tramoDelCampo(QByteArrayView texto, qsizetype inicioTexto, qint16 campo)
 {
     const qsizetype abre = campo == 1 ? 0 : Campos::posicionBarra(texto, campo - 1);
@@ -57,35 +101,58 @@ Resultado<std::optional<QString>> EnvioValidacion::busca(const ContextoLectura& 
 
 Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
 {
-    auto lineas = ArchivosRespuesta::lineas(ruta);
-    if (!lineas)
-        return lineas.error();
+    auto contenido = ArchivosRespuesta::contenido(ruta);
+    if (!contenido)
+        return contenido.error();
     EnvioValidacion envio;
-    envio.m_lineas = std::move(*lineas);
-    envio.m_registros.reserve(envio.m_lineas.size());
-    const auto abreBloque = [&](const QByteArray& pedimento) {
-        envio.m_bloquesDe[pedimento].append(envio.m_bloques.size());
-        envio.m_bloques.append(Bloque{envio.m_registros.size(), 0});
+    envio.m_contenido = std::move(*contenido);
+    // Most records are short lines of a few dozen characters.
+    envio.m_registros.reserve(envio.m_contenido.size() / 48);
+    // The blocks in file order, each with its pedimento's key.
+    struct Bloque
+    {
+        quint64 clave = 0;
+        Alcance alcance;
     };
+    QList<Bloque> bloques;
     // Records before the first "500" record count from the file's start, under an empty pedimento.
-    abreBloque(QByteArray());
+    bloques.append(Bloque{*Campos::empaqueta(QByteArrayView()), {}});
     const auto agregaRegistro = [&](QByteArrayView registro) {
-        if (registro.startsWith("500"))
-            abreBloque(pedimentoDe(registro).toByteArray());
-        ++envio.m_bloques.last().cuantos;
+        if (abrePedimento(registro)) {
+            // Columns 12-18 hold at most seven characters, so every pedimento of the file has a key.
+            bloques.append(Bloque{*Campos::empaqueta(pedimentoDe(registro)), Alcance{0, envio.m_registros.size()}});
+        }
+        ++bloques.last().alcance.cuantos;
         envio.m_registros.append(registro);
+        envio.m_bytesRegistros += registro.size();
     };
-    for (const QByteArray& linea : std::as_const(envio.m_lineas)) {
+    recorreLineas(envio.m_contenido, [&](QByteArrayView linea) {
         if (!linea.endsWith('\n')) {
             agregaRegistro(linea);
-            continue;
+            return;
         }
         qsizetype inicio = 0;
         while (inicio < linea.size()) {
             const qsizetype fin = linea.indexOf('\n', inicio) + 1;
-            agregaRegistro(QByteArrayView(linea).sliced(inicio, fin - inicio));
+            agregaRegistro(linea.sliced(inicio, fin - inicio));
             inicio = fin;
         }
+    });
+
+    // Each pedimento's blocks together, still in file order; of them only those that reach further.
+    std::stable_sort(bloques.begin(), bloques.end(), [](const Bloque& a, const Bloque& b) { return a.clave < b.clave; });
+    for (qsizetype i = 0; i < bloques.size();) {
+        const quint64 pedimento = bloques[i].clave;
+        Corrida corrida{envio.m_alcances.size(), 0};
+        qsizetype mayor = 0;
+        for (; i < bloques.size() && bloques[i].clave == pedimento; ++i) {
+            if (bloques[i].alcance.cuantos <= mayor)
+                continue;
+            mayor = bloques[i].alcance.cuantos;
+            envio.m_alcances.append(bloques[i].alcance);
+            ++corrida.cuantas;
+        }
+        envio.m_corridas.insert(pedimento, corrida);
     }
     return envio;
 }
@@ -99,23 +166,34 @@ qsizetype EnvioValidacion::indiceDe(QByteArrayView pedimento, qint32 linea) cons
 {
     if (linea < 1)
         return -1;
-    const auto bloques = m_bloquesDe.constFind(pedimento.toByteArray());
-    if (bloques == m_bloquesDe.cend())
+    // A text longer than any pedimento of the file is none of them.
+    const std::optional<quint64> k = Campos::empaqueta(pedimento);
+    const auto corrida = k ? m_corridas.constFind(*k) : m_corridas.cend();
+    if (corrida == m_corridas.cend())
         return -1;
     // The first block of the pedimento that reaches that far, as the detail box counts.
-    for (const qsizetype i : *bloques) {
-        if (linea <= m_bloques[i].cuantos)
-            return m_bloques[i].inicio + linea - 1;
-    }
-    return -1;
+    const auto desde = m_alcances.cbegin() + corrida->desde;
+    const auto hasta = desde + corrida->cuantas;
+    const auto primero = std::lower_bound(desde, hasta, qsizetype(linea),
+                                          [](const Alcance& a, qsizetype l) { return a.cuantos < l; });
+    if (primero == hasta)
+        return -1;
+    return primero->inicio + linea - 1;
+}
+
+QByteArrayView EnvioValidacion::campoPartidaDe(qsizetype indice) const
+{
+    return Campos::campoOColaDe(registro(indice), CAMPO_PARTIDA);
 }
 
 QString EnvioValidacion::partida(QByteArrayView pedimento, qint32 linea) const
 {
     const qsizetype indice = indiceDe(pedimento, linea);
-    if (indice < 0)
-        return {};
-    const QByteArrayView campo = Campos::CamposBarra(registro(indice)).campoOCola(CAMPO_PARTIDA);
+    return indice < 0 ? QString() : partidaDe(campoPartidaDe(indice));
+}
+
+QString EnvioValidacion::partidaDe(QByteArrayView campo)
+{
     return campo.isEmpty() ? QString() : Numeros::conCerosSiNumero(campo, DIGITOS_PARTIDA);
 }
 
@@ -123,32 +201,44 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
 {
     // The first mark, in answer order, of each record that a mark points at.
     QList<qsizetype> primeraMarca(m_registros.size(), -1);
+    qsizetype marcados = 0;
     for (qsizetype m = 0; m < marcas.size(); ++m) {
         const qsizetype indice = indiceDe(marcas[m].pedimento, marcas[m].linea);
-        if (indice >= 0 && primeraMarca[indice] < 0)
+        if (indice >= 0 && primeraMarca[indice] < 0) {
             primeraMarca[indice] = m;
+            ++marcados;
+        }
     }
 
+    // The whole text is measured first and written once: "0000 -> ", the record, and "\n\n" between.
+    const qsizetype cuantos = m_registros.size();
+    qsizetype largo = cuantos > 0 ? 2 * (cuantos - 1) + m_bytesRegistros + (CIFRAS_NUMERO + LARGO_FLECHA) * cuantos : 0;
+    // A fifth digit from 10000 on, a sixth from 100000 on...
+    for (qsizetype desde = 10000; desde <= cuantos; desde *= 10)
+        largo += cuantos - desde + 1;
     DocumentoDetalle documento;
     documento.base = FormatoTexto{Colores::NEGRO, false};
-    qsizetype largo = 0;
-    for (const QByteArrayView r : m_registros)
-        largo += r.size() + 12;
-    documento.texto.reserve(largo);
-    documento.tramos.reserve(m_registros.size());
-    for (qsizetype i = 0; i < m_registros.size(); ++i) {
-        if (!documento.texto.isEmpty())
-            documento.texto += QStringLiteral("\n\n");
-        const qsizetype inicio = documento.texto.size();
-        const QString numero = Numeros::conCeros(i + 1, 4);
-        documento.texto += numero;
-        documento.texto += QStringLiteral(" -> ");
-        Campos::agrega(documento.texto, m_registros[i]);
+    documento.texto = QString(largo, Qt::Uninitialized);
+    documento.tramos.reserve(cuantos + 2 * marcados);
+    char16_t* const principio = reinterpret_cast<char16_t*>(documento.texto.data());
+    char16_t* p = principio;
+    Numeracion numero;
+    for (qsizetype i = 0; i < cuantos; ++i) {
+        if (i > 0) {
+            *p++ = u'\n';
+            *p++ = u'\n';
+        }
+        const qsizetype inicio = p - principio;
+        numero.siguiente();
+        p = numero.escribe(p);
+        const qsizetype cifras = numero.cifras();
+        p = std::copy(FLECHA.begin(), FLECHA.end(), p);
+        p = Campos::escribe(p, m_registros[i]);
         // The number and " ->" are green; the record's text starts after the blank that follows.
-        documento.tramos.append(Tramo{inicio, numero.size() + 3, FormatoTexto{Colores::VERDE, true}});
+        documento.tramos.append(Tramo{inicio, cifras + 3, FormatoTexto{Colores::VERDE, true}});
         if (primeraMarca[i] < 0)
             continue;
-        const qsizetype inicioTexto = inicio + numero.size() + 4;
+        const qsizetype inicioTexto = inicio + cifras + LARGO_FLECHA;
         const QByteArrayView texto = registro(i);
         if (!texto.isEmpty())
             documento.tramos.append(Tramo{inicioTexto, texto.size(), FormatoTexto{Colores::AZUL, true}});
@@ -158,5 +248,6 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
                 documento.tramos.append(*rojo);
         }
     }
+    Q_ASSERT(p == principio + largo);
     return documento;
 }

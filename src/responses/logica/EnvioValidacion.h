@@ -22,7 +22,8 @@ public:
     // An error or warning of the answer, as it marks the sent file.
     struct Marca
     {
-        QByteArray pedimento;
+        // On the answer's line, which outlives the mark.
+        QByteArrayView pedimento;
         qint32 linea = 0;
         qint16 campo = 0;
     };
@@ -41,25 +42,39 @@ public:
     // The index of the línea-th record of the pedimento (its first occurrence), -1 when there is none.
     qsizetype indiceDe(QByteArrayView pedimento, qint32 linea) const;
 
+    // Field 4 of the record of that index as the file holds it.
+    QByteArrayView campoPartidaDe(qsizetype indice) const;
     // Field 4 of that record formatted "000"; empty when there is no such record or the field is empty.
     QString partida(QByteArrayView pedimento, qint32 linea) const;
+    // A partida field formatted "000": a whole number padded, any other text as it is, empty as empty.
+    static QString partidaDe(QByteArrayView campo);
 
     // The numbered records, the numbers green, the marked records blue and bold, and the field in
     // error of each marked record (that of the first mark, in answer order) red and bold.
     DocumentoDetalle detalle(const QList<Marca>& marcas) const;
 
 private:
-    // The records of one pedimento: from its "500" record (or the file's start) to the next one.
-    struct Bloque
+    // A block of records of one pedimento (from its "500" record, or the file's start, to the next
+    // one) that holds more records than every earlier block of that pedimento: the first block that
+    // reaches a línea is always one of these.
+    struct Alcance
     {
-        qsizetype inicio = 0;
         qsizetype cuantos = 0;
+        qsizetype inicio = 0;
+    };
+    // A pedimento's reaching blocks: a run of m_alcances, in file order and so growing in cuantos,
+    // searched by halves however often the pedimento opens.
+    struct Corrida
+    {
+        qsizetype desde = 0;
+        qsizetype cuantas = 0;
     };
 
-    QList<QByteArray> m_lineas;
-    // Views on m_lineas, each with its closing line feed where it has one.
+    QByteArray m_contenido;
+    // Views on m_contenido, each with its closing line feed where it has one.
     QList<QByteArrayView> m_registros;
-    QList<Bloque> m_bloques;
-    // The blocks of each pedimento, as indexes of m_bloques in file order.
-    QHash<QByteArray, QList<qsizetype>> m_bloquesDe;
+    qsizetype m_bytesRegistros = 0;
+    QList<Alcance> m_alcances;
+    // By the pedimento's bytes packed into one number (Campos::empaqueta).
+    QHash<quint64, Corrida> m_corridas;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/ContextoLectura.h"
 #include "responses/logica/ResultadosLectura.h"
@@ -9,7 +9,7 @@
 // The readers of each kind of answer, for the two routines that read answers. A kind's reader
 // opens its answer from its kind's folder through the context and fills what it is given.
 using LeeRevision = CuerpoRevision (*)(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                       const BaseDatos& catalogo);
+                                       ConsultasCatalogo& catalogo);
 using LeeCarga = void (*)(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, CargaRevision& carga);
 
 struct LectorRespuesta

@@ -1,5 +1,6 @@
 #include "responses/logica/LecturaRespuesta.h"
 
+#include "platform/texto/LectorTexto.h"
 #include "responses/logica/ArchivoJuliano.h"
 
 #include <functional>
@@ -10,11 +11,12 @@ namespace
 Fallo recorre(TipoRespuesta tipo, const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
               const std::function<Fallo(QByteArrayView)>& leeLinea)
 {
-    const auto lineas = contexto.lineas(TiposRespuesta::datos(tipo).carpetaRespuesta, respuesta.nombre());
-    if (!lineas)
-        return lineas.error();
-    for (qsizetype i = 0; i < lineas->size(); ++i) {
-        if (const Fallo fallo = leeLinea(lineas->at(i)))
+    const auto contenido = contexto.contenido(TiposRespuesta::datos(tipo).carpetaRespuesta, respuesta.nombre());
+    if (!contenido)
+        return contenido.error();
+    const QList<QByteArrayView> lineas = vistasDeLineas(*contenido);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (const Fallo fallo = leeLinea(lineas[i]))
             return ArchivosRespuesta::enLinea(*fallo, i + 1, respuesta);
     }
     return std::nullopt;
@@ -30,7 +32,7 @@ bool LecturaRespuesta::cargaFilas(TipoRespuesta tipo, const ArchivoRespuesta& re
 }
 
 CuerpoRevision LecturaRespuesta::cuerpo(TipoRespuesta tipo, const ArchivoRespuesta& respuesta,
-                                        const ContextoLectura& contexto, const BaseDatos& catalogo,
+                                        const ContextoLectura& contexto, ConsultasCatalogo& catalogo,
                                         TextoDeLinea textoDe)
 {
     CuerpoRevision cuerpo;

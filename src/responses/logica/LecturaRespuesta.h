@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "platform/comun/Error.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/ContextoLectura.h"
@@ -19,7 +19,7 @@ namespace LecturaRespuesta
 // Adds the rows of one line of the answer (none, one or several).
 using FilasDeLinea = Fallo (*)(QByteArrayView linea, QList<FilaResultado>& filas);
 // Appends the review text of one line of the answer, its errors explained from the catalogue.
-using TextoDeLinea = Fallo (*)(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo);
+using TextoDeLinea = Fallo (*)(QByteArrayView linea, ConsultasCatalogo& catalogo, QString& cuerpo);
 // The text of the detail box made from the sent file's lines.
 using FormaDetalle = QString (*)(const QList<QByteArray>& lineas);
 
@@ -30,7 +30,7 @@ bool cargaFilas(TipoRespuesta tipo, const ArchivoRespuesta& respuesta, const Con
 
 // The body of the plain-text review; on a failure, the text of the lines before it.
 CuerpoRevision cuerpo(TipoRespuesta tipo, const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                      const BaseDatos& catalogo, TextoDeLinea textoDe);
+                      ConsultasCatalogo& catalogo, TextoDeLinea textoDe);
 
 // Shows the sent file of that name, from the kind's send folder, in the detail box; a file that is
 // missing (or an empty name: none was found) ends the load with its failure and an empty box.

@@ -2,6 +2,8 @@
 
 #include "platform/texto/CodigoWindows.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace
@@ -26,12 +28,10 @@ bool soloDigitos(QByteArrayView texto)
     return true;
 }
 
-// The value of a whole number, or nothing when it is none or does not fit in 64 bits.
-std::optional<qint64> valor(QByteArrayView texto)
+// The value of a text that esNumero takes, or nothing when it does not fit in 64 bits.
+std::optional<qint64> valorDeNumero(QByteArrayView texto)
 {
     const QByteArrayView limpio = sinBlancos(texto);
-    if (!Numeros::esNumero(limpio))
-        return std::nullopt;
     qsizetype i = 0;
     const bool negativo = limpio[0] == '-';
     if (limpio[0] == '-' || limpio[0] == '+')
@@ -45,17 +45,38 @@ std::optional<qint64> valor(QByteArrayView texto)
     return negativo ? -n : n;
 }
 
+// The value of a whole number, or nothing when it is none or does not fit in 64 bits.
+std::optional<qint64> valor(QByteArrayView texto)
+{
+    return Numeros::esNumero(texto) ? valorDeNumero(texto) : std::nullopt;
+}
+
 template <typename T>
 Resultado<T> entero(QByteArrayView texto)
 {
-    const QString mostrado = CodigoWindows::decodifica(texto.toByteArray());
+    // The texts of the failures are made only for a failure.
+    const auto mostrado = [&] { return CodigoWindows::decodifica(texto.toByteArray()); };
     if (!Numeros::esNumero(texto))
         return Error{NumeroError::TIPOS_NO_COINCIDEN,
-                     QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(mostrado)};
-    const auto n = valor(texto);
+                     QStringLiteral("No coinciden los tipos: '%1' no es un número entero.").arg(mostrado())};
+    const auto n = valorDeNumero(texto);
     if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
-        return Error{NumeroError::DESBORDAMIENTO, QStringLiteral("Desbordamiento: el número '%1' es demasiado grande.").arg(mostrado)};
+        return Error{NumeroError::DESBORDAMIENTO,
+                     QStringLiteral("Desbordamiento: el número '%1' es demasiado grande.").arg(mostrado())};
     return static_cast<T>(*n);
+}
+
+quint64 magnitud(qint64 numero)
+{
+    return numero < 0 ? 0 - quint64(numero) : quint64(numero);
+}
+
+int cifrasDe(quint64 n)
+{
+    int cifras = 1;
+    for (; n >= 10; n /= 10)
+        ++cifras;
+    return cifras;
 }
 } // namespace
 
@@ -89,10 +110,27 @@ QString Numeros::decimal(qint64 numero)
     return QString::number(numero);
 }
 
+Numeros::Decimal::Decimal(qint64 numero)
+{
+    const auto fin = std::to_chars(m_cifras.data(), m_cifras.data() + m_cifras.size(), numero).ptr;
+    m_largo = fin - m_cifras.data();
+}
+
 QString Numeros::conCeros(qint64 numero, int digitos)
 {
-    const QString cifras = QString::number(numero < 0 ? -numero : numero).rightJustified(digitos, QLatin1Char('0'));
-    return numero < 0 ? QLatin1Char('-') + cifras : cifras;
+    // Measured first and written once.
+    const bool negativo = numero < 0;
+    quint64 n = magnitud(numero);
+    const int cifras = std::max(digitos, cifrasDe(n));
+    QString texto(cifras + (negativo ? 1 : 0), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(texto.data());
+    if (negativo)
+        *p++ = u'-';
+    for (int i = cifras - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + n % 10);
+        n /= 10;
+    }
+    return texto;
 }
 
 Resultado<std::optional<qint16>> Numeros::entero16SiHay(std::optional<QByteArrayView> campo)

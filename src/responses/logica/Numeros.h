@@ -3,8 +3,10 @@
 #include "platform/comun/Error.h"
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // Numbers read from answer and sent files, and the ways the readers write them.
@@ -37,6 +39,18 @@ Fallo toma(Fallo fallo, const Resultado<T>& numero, T& destino)
 
 // Decimal, no leading zeros.
 QString decimal(qint64 numero);
+
+// The same held on the stack, for a text built in one piece (QStringBuilder) without a text per number.
+class Decimal final
+{
+public:
+    explicit Decimal(qint64 numero);
+    QLatin1StringView texto() const { return QLatin1StringView(m_cifras.data(), m_largo); }
+
+private:
+    std::array<char, 24> m_cifras{};
+    qsizetype m_largo = 0;
+};
 
 // The format "0000": at least that many digits, leading zeros added after any sign.
 QString conCeros(qint64 numero, int digitos);

@@ -32,7 +32,7 @@ Fallo filasDe(QByteArrayView linea, QList<FilaResultado>& filas)
     return std::nullopt;
 }
 
-Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
+Fallo textoDe(QByteArrayView linea, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     const auto r = RespuestaPagoCentralizado::lee(linea);
     if (r.esPago) {
@@ -50,7 +50,7 @@ Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
     // A line that ends before the error number (an empty one among them) has nothing to look up.
     if (!*numero)
         return std::nullopt;
-    const auto entrada = Catalogo::buscaPago(catalogo, **numero);
+    const auto entrada = catalogo.buscaPago(**numero);
     if (!entrada)
         return entrada.error();
     if (*entrada)
@@ -79,7 +79,7 @@ RespuestaPagoCentralizado RespuestaPagoCentralizado::lee(QByteArrayView linea)
 }
 
 CuerpoRevision PagoCentralizado::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                          const BaseDatos& catalogo)
+                                          ConsultasCatalogo& catalogo)
 {
     return LecturaRespuesta::cuerpo(TipoRespuesta::PagoElectronicoCentralizado, respuesta, contexto, catalogo,
                                     &textoDe);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/ContextoLectura.h"
@@ -33,7 +33,7 @@ struct RespuestaPagoCentralizado
 // explained from erroresb: the plain-text review and the review window's rows; no sent file.
 namespace PagoCentralizado
 {
-CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, const BaseDatos& catalogo);
+CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, ConsultasCatalogo& catalogo);
 
 void carga(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, CargaRevision& carga);
 } // namespace PagoCentralizado

@@ -64,7 +64,7 @@ Fallo filasDe(QByteArrayView linea, QList<FilaResultado>& filas)
 }
 
 // Profepa answers carry their own texts: no catalogue.
-Fallo textoDe(QByteArrayView linea, const BaseDatos&, QString& cuerpo)
+Fallo textoDe(QByteArrayView linea, ConsultasCatalogo&, QString& cuerpo)
 {
     const char letra = Campos::caracter(linea, 1);
     const bool esFirma = letra == 'F' || letra == 'f';
@@ -115,7 +115,7 @@ RespuestaProfepa RespuestaProfepa::leeError(QByteArrayView linea)
 }
 
 CuerpoRevision Profepa::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                 const BaseDatos& catalogo)
+                                 ConsultasCatalogo& catalogo)
 {
     return LecturaRespuesta::cuerpo(TipoRespuesta::Profepa, respuesta, contexto, catalogo, &textoDe);
 }

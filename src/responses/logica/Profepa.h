@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/ContextoLectura.h"
@@ -38,7 +38,7 @@ struct RespuestaProfepa
 // errors; the result list takes only "F" lines for firmas and every other line for an error.
 namespace Profepa
 {
-CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, const BaseDatos& catalogo);
+CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, ConsultasCatalogo& catalogo);
 
 void carga(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, CargaRevision& carga);
 } // namespace Profepa

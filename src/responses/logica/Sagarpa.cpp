@@ -63,7 +63,7 @@ Fallo filasDe(QByteArrayView linea, QList<FilaResultado>& filas)
     return std::nullopt;
 }
 
-Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
+Fallo textoDe(QByteArrayView linea, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     const RespuestaSagarpa r = RespuestaSagarpa::lee(linea);
     if (r.clase == Clase::Resultado) {
@@ -82,7 +82,7 @@ Fallo textoDe(QByteArrayView linea, const BaseDatos& catalogo, QString& cuerpo)
     // Without its type and code the error cannot be looked up: it is explained by nothing.
     std::optional<EntradaCatalogo> entrada;
     if (n->tipo && n->codigo) {
-        auto busqueda = Catalogo::buscaSagarpa(catalogo, *n->tipo, *n->codigo);
+        auto busqueda = catalogo.buscaSagarpa(*n->tipo, *n->codigo);
         if (!busqueda)
             return busqueda.error();
         entrada = std::move(*busqueda);
@@ -112,7 +112,7 @@ RespuestaSagarpa RespuestaSagarpa::lee(QByteArrayView linea)
 }
 
 CuerpoRevision Sagarpa::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                 const BaseDatos& catalogo)
+                                 ConsultasCatalogo& catalogo)
 {
     return LecturaRespuesta::cuerpo(TipoRespuesta::Sagarpa, respuesta, contexto, catalogo, &textoDe);
 }

@@ -1,10 +1,17 @@
 #include "responses/logica/Validacion.h"
 
+#include "platform/texto/LectorTexto.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/Catalogo.h"
 #include "responses/logica/EnvioValidacion.h"
 #include "responses/logica/Numeros.h"
 #include "responses/logica/RespuestaValidacion.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringBuilder>
+
+#include <algorithm>
 
 namespace
 {
@@ -25,14 +32,13 @@ bool esRegistroDePartida(QByteArrayView registro)
     return n && *n >= PRIMER_REGISTRO_PARTIDA && *n <= ULTIMO_REGISTRO_PARTIDA;
 }
 
+// Built in one piece: QStringBuilder measures first and writes once.
 QString resumen(const FilaResultado& fila, bool conPartida)
 {
-    QString s = QStringLiteral("Tipo:") + fila.dato[2] + QStringLiteral(" - Registro:") + fila.dato[0] +
-                QStringLiteral(" - Campo:") + fila.dato[3] + QString::fromUtf16(u" - Número:") + fila.dato[4] +
-                QString::fromUtf16(u" - Línea:") + fila.dato[1];
-    if (conPartida && !fila.dato[5].isEmpty())
-        s += QStringLiteral(" - Partida:") + fila.dato[5];
-    return s;
+    const bool partida = conPartida && !fila.dato[5].isEmpty();
+    return u"Tipo:" % fila.dato[2] % u" - Registro:" % fila.dato[0] % u" - Campo:" % fila.dato[3] % u" - Número:" %
+           fila.dato[4] % u" - Línea:" % fila.dato[1] % (partida ? QStringView(u" - Partida:") : QStringView()) %
+           (partida ? QStringView(fila.dato[5]) : QStringView());
 }
 
 // The numbers of an error record that the plain-text review writes and looks up.
@@ -62,52 +68,136 @@ Resultado<NumerosError> numerosDe(const RespuestaValidacion& r)
 }
 
 // The labelled line of an error or warning and, when the catalogue has it, its explanation.
-Fallo revisaError(const RespuestaValidacion& r, const BaseDatos& catalogo, QString& cuerpo)
+Fallo revisaError(const RespuestaValidacion& r, ConsultasCatalogo& catalogo, QString& cuerpo)
 {
     const auto n = numerosDe(r);
     if (!n)
         return n.error();
     // A record without línea carries no tipo, número or campo: their labels stay empty.
-    const auto numero = [&](qint64 valor) { return r.conLinea ? Numeros::decimal(valor) : QString(); };
-    cuerpo += QStringLiteral("Pedimento: ") + texto(r.pedimento) + QStringLiteral("    Error   Reg: ") + texto(r.registro) +
-              QStringLiteral(", Tipo: ") + numero(n->tipo) + QString::fromUtf16(u", Número: ") + numero(n->numero) +
-              QStringLiteral(", Campo: ") + numero(n->campo) + QString::fromUtf16(u", Línea: ") + numero(n->linea) + CRLF;
+    using Numeros::Decimal;
+    const QLatin1StringView nada;
+    cuerpo += u"Pedimento: " % texto(r.pedimento) % u"    Error   Reg: " % texto(r.registro) % u", Tipo: " %
+              (r.conLinea ? Decimal(n->tipo).texto() : nada) % u", Número: " %
+              (r.conLinea ? Decimal(n->numero).texto() : nada) % u", Campo: " %
+              (r.conLinea ? Decimal(n->campo).texto() : nada) % u", Línea: " %
+              (r.conLinea ? Decimal(n->linea).texto() : nada) % CRLF;
     if (!r.conLinea)
         return std::nullopt;
     std::optional<Catalogo::RegistroCampo> clave;
     if (Validacion::claveLargaEnRevision(n->tipo))
         clave = Catalogo::RegistroCampo{n->registro, n->campo};
-    const auto entrada = Catalogo::buscaValidacion(catalogo, n->tipo, n->numero, clave);
+    const auto entrada = catalogo.buscaValidacion(n->tipo, n->numero, clave);
     if (!entrada)
         return entrada.error();
     if (*entrada)
-        cuerpo += (*entrada)->Nombre_te + QStringLiteral(": ") + Catalogo::primeraComoEsta((*entrada)->descripcion) + CRLF + CRLF;
+        cuerpo += (*entrada)->Nombre_te % u": " % Catalogo::primeraComoEsta((*entrada)->descripcion) % CRLF % CRLF;
     return std::nullopt;
 }
 
-// The row of an error or warning record, and its mark on the sent file.
-Fallo filaDeError(const RespuestaValidacion& r, const EnvioValidacion* envio, FilaResultado& fila,
-                  EnvioValidacion::Marca& marca)
+// Texts made from a short field (seven bytes at most) that repeats from record to record: each
+// distinct value is made once, and the rows that show it share it. A longer field is made each time.
+class TextosRepetidos final
 {
+public:
+    // hazTexto makes the field's text; it must depend on the field's bytes alone.
+    template <typename F>
+    QString de(QByteArrayView bytes, F&& hazTexto)
+    {
+        const std::optional<quint64> clave = Campos::empaqueta(bytes);
+        if (!clave)
+            return hazTexto();
+        auto hecho = m_textos.constFind(*clave);
+        if (hecho == m_textos.cend())
+            hecho = m_textos.insert(*clave, hazTexto());
+        return *hecho;
+    }
+    QString de(QByteArrayView bytes)
+    {
+        return de(bytes, [bytes] { return texto(bytes); });
+    }
+
+private:
+    QHash<quint64, QString> m_textos;
+};
+
+// The answer's fields as written, its líneas formatted, and the partidas of the sent file formatted.
+struct TextosCarga
+{
+    TextosRepetidos campos;
+    TextosRepetidos lineas;
+    TextosRepetidos partidas;
+};
+
+// The partidas that the rows ask for, read from the sent file in the order of its records once the
+// rows are listed: one pass along the file rather than a jump into it for each row.
+class Partidas final
+{
+public:
+    void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
+
+    // Each asking row's partida, and its summary, which shows it: the fields read in the file's
+    // order, then the rows written in theirs.
+    void completa(const EnvioValidacion& envio, TextosCarga& textos, QList<FilaResultado>& filas)
+    {
+        // Each request as its record and its place in one number, sorted as numbers.
+        constexpr int BITS_LUGAR = 32;
+        QList<quint64> orden;
+        orden.reserve(m_pedidas.size());
+        for (qsizetype k = 0; k < m_pedidas.size(); ++k)
+            orden.append((quint64(m_pedidas[k].registro) << BITS_LUGAR) | quint64(k));
+        std::sort(orden.begin(), orden.end());
+        QList<QByteArrayView> campos(m_pedidas.size());
+        for (const quint64 o : std::as_const(orden))
+            campos[qsizetype(o & 0xFFFFFFFFu)] = envio.campoPartidaDe(qsizetype(o >> BITS_LUGAR));
+        for (qsizetype k = 0; k < m_pedidas.size(); ++k) {
+            const QByteArrayView campo = campos[k];
+            FilaResultado& fila = filas[m_pedidas[k].fila];
+            fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+            fila.desglose = resumen(fila, m_pedidas[k].esError);
+        }
+        m_pedidas.clear();
+    }
+
+private:
+    struct Pedida
+    {
+        qsizetype registro;
+        qsizetype fila;
+        bool esError;
+    };
+    QList<Pedida> m_pedidas;
+};
+
+// The row of an error or warning record, and its mark on the sent file; a row whose partida is in the
+// sent file asks for it, and gets its summary with it.
+Fallo filaDeError(const RespuestaValidacion& r, const EnvioValidacion* envio, TextosCarga& textos, Partidas& partidas,
+                  QList<FilaResultado>& filas, EnvioValidacion::Marca& marca)
+{
+    FilaResultado& fila = filas.last();
     const bool esError = r.clase == Clase::Error;
     fila.resultado = esError ? QStringLiteral("ERROR") : QStringLiteral("ADVERTENCIA");
-    fila.operacion = texto(r.pedimento);
-    fila.dato[0] = texto(r.registro);
-    marca.pedimento = r.pedimento.toByteArray();
+    fila.operacion = textos.campos.de(r.pedimento);
+    fila.dato[0] = textos.campos.de(r.registro);
+    marca.pedimento = r.pedimento;
     if (r.conLinea) {
         // Five digits of línea go past 32767: it is read as a 32-bit number.
         Fallo fallo = Numeros::toma(Fallo(), Numeros::entero32(r.linea), marca.linea);
         fallo = Numeros::toma(fallo, Numeros::entero16(r.campo), marca.campo);
         if (fallo)
             return fallo;
-        fila.dato[1] = Numeros::conCeros(marca.linea, r.digitosLinea);
-        fila.dato[2] = texto(r.tipo);
-        fila.dato[3] = texto(r.campo);
-        fila.dato[4] = texto(r.numero);
+        // The bytes of the línea say its number and, by their count, its digits.
+        fila.dato[1] = textos.lineas.de(r.linea, [&] { return Numeros::conCeros(marca.linea, r.digitosLinea); });
+        fila.dato[2] = textos.campos.de(r.tipo);
+        fila.dato[3] = textos.campos.de(r.campo);
+        fila.dato[4] = textos.campos.de(r.numero);
         // The partida is field 4 of the record that the error points at; none without a línea or
-        // a sent file.
-        if (envio && esRegistroDePartida(r.registro))
-            fila.dato[5] = envio->partida(r.pedimento, marca.linea);
+        // a sent file, or when the sent file has no such record.
+        if (envio && esRegistroDePartida(r.registro)) {
+            if (const qsizetype registro = envio->indiceDe(r.pedimento, marca.linea); registro >= 0) {
+                partidas.pide(registro, filas.size() - 1, esError);
+                return std::nullopt;
+            }
+        }
     }
     fila.desglose = resumen(fila, esError);
     return std::nullopt;
@@ -120,20 +210,21 @@ bool Validacion::claveLargaEnRevision(int tipo)
 }
 
 CuerpoRevision Validacion::revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto,
-                                    const BaseDatos& catalogo)
+                                    ConsultasCatalogo& catalogo)
 {
     CuerpoRevision cuerpo;
-    const auto lineas = contexto.lineas(COLUMNA_RESPUESTA, respuesta.nombre());
-    if (!lineas) {
-        cuerpo.fallo = lineas.error();
+    const auto contenido = contexto.contenido(COLUMNA_RESPUESTA, respuesta.nombre());
+    if (!contenido) {
+        cuerpo.fallo = contenido.error();
         return cuerpo;
     }
-    for (qsizetype i = 0; i < lineas->size(); ++i) {
-        const QByteArray& linea = lineas->at(i);
+    const QList<QByteArrayView> lineas = vistasDeLineas(*contenido);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QByteArrayView linea = lineas[i];
         const RespuestaValidacion r = RespuestaValidacion::lee(linea);
         switch (r.clase) {
         case Clase::TextoLibre:
-            cuerpo.texto += texto(linea) + CRLF;
+            cuerpo.texto += texto(linea) % CRLF;
             break;
         case Clase::Error:
         case Clase::Advertencia:
@@ -143,8 +234,7 @@ CuerpoRevision Validacion::revision(const ArchivoRespuesta& respuesta, const Con
             }
             break;
         case Clase::Firma:
-            cuerpo.texto += QStringLiteral("Pedimento: ") + texto(r.pedimento) + QStringLiteral("    Firma: ") + texto(r.firma) +
-                            CRLF + CRLF;
+            cuerpo.texto += u"Pedimento: " % texto(r.pedimento) % u"    Firma: " % texto(r.firma) % CRLF % CRLF;
             break;
         case Clase::Otra:
             break;
@@ -155,23 +245,31 @@ CuerpoRevision Validacion::revision(const ArchivoRespuesta& respuesta, const Con
 
 void Validacion::carga(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, CargaRevision& carga)
 {
-    const auto lineas = contexto.lineas(COLUMNA_RESPUESTA, respuesta.nombre());
-    if (!lineas) {
-        carga.fallo = lineas.error();
+    const auto contenido = contexto.contenido(COLUMNA_RESPUESTA, respuesta.nombre());
+    if (!contenido) {
+        carga.fallo = contenido.error();
         return;
     }
+    const QList<QByteArrayView> lineas = vistasDeLineas(*contenido);
     carga.filas.clear();
+    carga.filas.reserve(lineas.size());
     bool buscado = false;
     std::optional<EnvioValidacion> envio;
     Fallo falloEnvio;
     QList<EnvioValidacion::Marca> marcas;
-    for (qsizetype i = 0; i < lineas->size(); ++i) {
-        const QByteArray& linea = lineas->at(i);
+    marcas.reserve(lineas.size());
+    TextosCarga textos;
+    Partidas partidas;
+    // Also when a record ends the load: the rows before it are whole.
+    const auto completaPartidas = [&] {
+        if (envio)
+            partidas.completa(*envio, textos, carga.filas);
+    };
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QByteArrayView linea = lineas[i];
         const RespuestaValidacion r = RespuestaValidacion::lee(linea);
         if (r.clase == Clase::TextoLibre) {
-            FilaResultado fila;
-            fila.desglose = texto(linea);
-            carga.filas.append(std::move(fila));
+            carga.filas.emplaceBack().desglose = texto(linea);
             continue;
         }
         // The first record names the pedimento by which the sent file is found.
@@ -191,22 +289,23 @@ void Validacion::carga(const ArchivoRespuesta& respuesta, const ContextoLectura&
             }
         }
         if (r.clase == Clase::Firma) {
-            FilaResultado fila;
+            FilaResultado& fila = carga.filas.emplaceBack();
             fila.resultado = QStringLiteral("FIRMA");
-            fila.operacion = texto(r.pedimento);
+            fila.operacion = textos.campos.de(r.pedimento);
             fila.desglose = texto(r.firma);
-            carga.filas.append(std::move(fila));
         } else if (r.esErrorOAdvertencia()) {
-            FilaResultado fila;
-            EnvioValidacion::Marca marca;
-            if (const Fallo fallo = filaDeError(r, envio ? &*envio : nullptr, fila, marca)) {
+            // Written in place; a record that fails leaves no row.
+            EnvioValidacion::Marca& marca = marcas.emplaceBack();
+            carga.filas.emplaceBack();
+            if (const Fallo fallo = filaDeError(r, envio ? &*envio : nullptr, textos, partidas, carga.filas, marca)) {
+                carga.filas.removeLast();
+                completaPartidas();
                 carga.fallo = enLinea(*fallo, i + 1, respuesta);
                 return;
             }
-            carga.filas.append(std::move(fila));
-            marcas.append(std::move(marca));
         }
     }
+    completaPartidas();
     if (falloEnvio) {
         carga.fallo = falloEnvio;
         return;

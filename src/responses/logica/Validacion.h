@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bd/BaseDatos.h"
+#include "responses/logica/Catalogo.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/ContextoLectura.h"
 #include "responses/logica/ResultadosLectura.h"
@@ -12,7 +12,7 @@ namespace Validacion
 bool claveLargaEnRevision(int tipo);
 
 // The plain-text review's body: one labelled line per record, each error explained from erroresm.
-CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, const BaseDatos& catalogo);
+CuerpoRevision revision(const ArchivoRespuesta& respuesta, const ContextoLectura& contexto, ConsultasCatalogo& catalogo);
 
 // The review window's rows, and the sent file numbered in the detail box with the records and
 // fields in error marked.

@@ -16,10 +16,22 @@ class ArchivosLocales
 public:
     virtual ~ArchivosLocales() = default;
 
-    // Copies the file over any file of the destination's name. Copying a file onto itself does
-    // nothing. 68 when the folder of either file is not there (or none is configured: an empty path),
-    // 53 when the source is missing from its folder, 70 when it cannot be read or written.
-    virtual Fallo copia(const QString& origen, const QString& destino);
+    // What a copy is for.
+    enum class Copia
+    {
+        // A work copy: it goes after use.
+        DeTrabajo,
+        // An answer stored from a work file that goes after it: it must outlast a power cut, so it
+        // reaches the disk (once, at its final place) before it counts as stored; on one disk the
+        // work file itself is moved into place.
+        Guardada,
+    };
+
+    // Copies the file over any file of the destination's name, through a passing file of its own
+    // beside it. Copying a file onto itself copies nothing. 68 when the folder of either file is not
+    // there (or none is configured: an empty path), 53 when the source is missing from its folder, 70
+    // when it cannot be read or written.
+    virtual Fallo copia(const QString& origen, const QString& destino, Copia para);
 
     // Deletes the file when it exists, read-only or not; 68 when its folder is not there.
     virtual Fallo borra(const QString& ruta);

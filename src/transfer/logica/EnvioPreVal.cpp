@@ -243,7 +243,7 @@ Fallo EnvioPreVal::preparaFila(Tipo tipo, const FilaEnvio& fila, const Enrutamie
     EstadoCompartido& estado = m_acciones.estado;
     const QString copia = estado.rutas.archivo(CARPETA_TRABAJO, fila.texto);
     if (tipo == Tipo::Envio) {
-        if (Fallo f = m_acciones.archivos.copia(ruta.archivoLocal, copia))
+        if (Fallo f = m_acciones.archivos.copia(ruta.archivoLocal, copia, ArchivosLocales::Copia::DeTrabajo))
             return f;
         if (Fallo f = Envia_Archivo(m_ftp, CARPETA_TRABAJO, ruta.carpetaIngreso, fila.texto, estado))
             return f;

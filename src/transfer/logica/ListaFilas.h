@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -73,18 +74,20 @@ public:
     Id id(qsizetype posicion) const { return m_filas.at(posicion).id; }
     const Fila& fila(qsizetype posicion) const { return m_filas.at(posicion).fila; }
 
+    // Ids only grow and rows keep their order, so the rows stand sorted by id.
     std::optional<qsizetype> posicion(Id id) const
     {
-        for (qsizetype i = 0; i < m_filas.size(); ++i) {
-            if (m_filas[i].id == id)
-                return i;
-        }
-        return std::nullopt;
+        const auto fila = std::lower_bound(m_filas.cbegin(), m_filas.cend(), id,
+                                           [](const Entrada& e, Id buscado) { return e.id < buscado; });
+        if (fila == m_filas.cend() || fila->id != id)
+            return std::nullopt;
+        return fila - m_filas.cbegin();
     }
 
     QList<Id> ids() const
     {
         QList<Id> lista;
+        lista.reserve(m_filas.size());
         for (const Entrada& e : m_filas)
             lista.append(e.id);
         return lista;

@@ -103,7 +103,7 @@ Fallo SondeoPreVal::recibe(Id id, Cual cual)
     const QString carpeta = primera ? Enrutamiento::carpetaPrimeraRespuesta(m_acciones.campos) : fila.RutaDest;
     const std::pair<Id, int> clave{id, static_cast<int>(cual)};
     const QString destino = Enrutamiento::archivoEn(estado.rutas, carpeta, nombre);
-    if (Fallo f = archivos.copia(copia, destino)) {
+    if (Fallo f = archivos.copia(copia, destino, ArchivosLocales::Copia::Guardada)) {
         // Still awaited; the user hears about it once.
         if (!m_copiasReportadas.contains(clave)) {
             m_copiasReportadas.insert(clave);

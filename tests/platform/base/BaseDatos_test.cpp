@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace
 {
@@ -67,6 +68,73 @@ TEST_F(BaseDatosTest, unaTransaccionFallidaNoDejaNada)
     });
     ASSERT_TRUE(f);
     EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select count(*) from informacion")), QStringList{"2"});
+}
+
+namespace
+{
+// A write from a second connection of the same file that gives up at once on a lock; its result code.
+int escribeDesdeOtraConexion(const QString& ruta)
+{
+    sqlite3* otra = nullptr;
+    EXPECT_EQ(sqlite3_open(ruta.toUtf8().constData(), &otra), SQLITE_OK);
+    sqlite3_busy_timeout(otra, 0);
+    const int rc = sqlite3_exec(otra, "insert into informacion (codigo, texto) values (77, 'de otra')", nullptr, nullptr, nullptr);
+    sqlite3_close(otra);
+    return rc;
+}
+} // namespace
+
+TEST_F(BaseDatosTest, unaConsultaPreparadaSeRepiteConOtrosValores)
+{
+    ConsultaPreparada consulta(m_bd, QStringLiteral("select codigo, texto from informacion where codigo >= ? order by codigo"));
+    const QStringList codigos = BdPrueba::consultaColumna(m_ruta, QStringLiteral("select codigo from informacion order by codigo"));
+    ASSERT_EQ(codigos.size(), 2);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const QString& codigo : codigos) {
+            const auto fila = consulta.primeraFila({codigo.toInt()});
+            ASSERT_TRUE(fila);
+            ASSERT_EQ(fila->count(), 1);
+            EXPECT_EQ(fila->texto(0, u"CODIGO"), codigo);
+        }
+        const auto ninguna = consulta.primeraFila({codigos.last().toInt() + 1});
+        ASSERT_TRUE(ninguna);
+        EXPECT_TRUE(ninguna->vacio());
+        EXPECT_EQ(ninguna->columnas(), (QStringList{QStringLiteral("codigo"), QStringLiteral("texto")}));
+    }
+    // Between runs the statement holds no lock.
+    EXPECT_EQ(escribeDesdeOtraConexion(m_ruta), SQLITE_OK);
+    EXPECT_EQ(consulta.primeraFila({77})->texto(0, u"texto"), QStringLiteral("de otra"));
+
+    ConsultaPreparada mala(m_bd, QStringLiteral("select * from no_hay where a = ?"));
+    const auto error = mala.primeraFila({1});
+    ASSERT_FALSE(error);
+    EXPECT_EQ(error.error().numero, NumeroError::BD_CONSULTA);
+    EXPECT_TRUE(error.error().descripcion.contains(QStringLiteral("no_hay")));
+}
+
+TEST_F(BaseDatosTest, unaLecturaBloqueaLaEscrituraHastaQueTermina)
+{
+    {
+        const LecturaBd lectura(m_bd);
+        ASSERT_TRUE(m_bd.consulta(QStringLiteral("select count(*) from informacion")));
+        EXPECT_EQ(escribeDesdeOtraConexion(m_ruta), SQLITE_BUSY);
+        ASSERT_TRUE(m_bd.consulta(QStringLiteral("select count(*) from informacion")));
+    }
+    EXPECT_EQ(escribeDesdeOtraConexion(m_ruta), SQLITE_OK);
+
+    // Within a transaction of its caller it neither commits nor ends it: the caller's rollback holds.
+    const Fallo f = m_bd.enTransaccion([&]() -> Fallo {
+        if (auto r = m_bd.ejecuta(QStringLiteral("delete from informacion")); !r)
+            return r.error();
+        {
+            const LecturaBd lectura(m_bd);
+            EXPECT_EQ(m_bd.consulta(QStringLiteral("select count(*) from informacion"))->texto(0, u"count(*)"),
+                      QStringLiteral("0"));
+        }
+        return Error{1, QStringLiteral("falla a proposito")};
+    });
+    ASSERT_TRUE(f);
+    EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select count(*) from informacion")), QStringList{"3"});
 }
 
 TEST_F(BaseDatosTest, lasRestriccionesDelEsquemaSeRespetan)
