@@ -43,7 +43,7 @@ FilaResultado conDatos(const QString& resultado, std::initializer_list<std::pair
 TEST(Muestra_Detalle, cadaTipoConSuReglaSobreElCatalogo)
 {
     EntornoRevision e;
-    const CatalogoRevision catalogo(e.estado->Conexion);
+    CatalogoRevision catalogo(e.estado->Conexion);
     const Esperado nada;
     const QList<Caso> casos{
         {TipoRespuesta::Validacion, validacion(ERROR, {"501", "0012", "3", "02", "01"}),
@@ -125,7 +125,7 @@ TEST(Muestra_Detalle, cadaTipoConSuReglaSobreElCatalogo)
 TEST(Muestra_Detalle, elPagoDeMuellajesConOtrosTitulosYSinTipoOFilaNada)
 {
     EntornoRevision e;
-    const CatalogoRevision catalogo(e.estado->Conexion);
+    CatalogoRevision catalogo(e.estado->Conexion);
     const FilaResultado pago = conDatos(FIRMA, {{4, u"NGO010101AB1"},
                                                 {5, u"Naviera del Golfo"},
                                                 {6, u"Av. Puerto 1"},
@@ -153,7 +153,7 @@ TEST(Muestra_Detalle, unaConsultaQueLaBaseRechazaDaSuErrorYCajasVacias)
 {
     EntornoRevision e;
     BdPrueba::ejecutaSql(e.rutaBd(), QStringLiteral("drop table erroresa;"));
-    const CatalogoRevision catalogo(e.estado->Conexion);
+    CatalogoRevision catalogo(e.estado->Conexion);
     const FilaResultado fila = conDatos(ERROR, {{6, u"3"}});
     const DetalleResultado d = Muestra_Detalle(static_cast<int>(TipoRespuesta::MuellajesApi), &fila, catalogo);
     ASSERT_TRUE(d.fallo);

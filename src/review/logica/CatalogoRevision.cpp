@@ -22,29 +22,29 @@ std::optional<qint16> CatalogoRevision::entero(const QString& texto)
     return *n;
 }
 
-BusquedaCatalogo CatalogoRevision::busca(TipoRespuesta tipo, const FilaResultado& fila) const
+BusquedaCatalogo CatalogoRevision::busca(TipoRespuesta tipo, const FilaResultado& fila)
 {
     // The key columns of each kind: 3 the payment code; 4 and 5 Sagarpa's type and code; 6 the wharfage
     // number; 9 the Encargo number.
     const auto una = [&](int columna, auto buscaPor) -> BusquedaCatalogo {
         const auto n = entero(fila.columna(columna));
-        return n ? buscaPor(m_bd, *n) : NINGUNA;
+        return n ? (m_consultas.*buscaPor)(*n) : NINGUNA;
     };
     switch (tipo) {
     case TipoRespuesta::Validacion:
         return validacion(fila);
     case TipoRespuesta::PagoElectronico:
     case TipoRespuesta::PagoElectronicoCentralizado:
-        return una(3, Catalogo::buscaPago);
+        return una(3, &ConsultasCatalogo::buscaPago);
     case TipoRespuesta::Sagarpa: {
         const auto tipoError = entero(fila.columna(4));
         const auto codigo = entero(fila.columna(5));
-        return tipoError && codigo ? Catalogo::buscaSagarpa(m_bd, *tipoError, *codigo) : NINGUNA;
+        return tipoError && codigo ? m_consultas.buscaSagarpa(*tipoError, *codigo) : NINGUNA;
     }
     case TipoRespuesta::MuellajesApi:
-        return una(6, Catalogo::buscaMuellajes);
+        return una(6, &ConsultasCatalogo::buscaMuellajes);
     case TipoRespuesta::EncargoConferido:
-        return una(9, Catalogo::buscaEncargo);
+        return una(9, &ConsultasCatalogo::buscaEncargo);
     case TipoRespuesta::CartasCupo:
         return cartasCupo(fila);
     case TipoRespuesta::Prevalidacion:
@@ -55,7 +55,7 @@ BusquedaCatalogo CatalogoRevision::busca(TipoRespuesta tipo, const FilaResultado
     return NINGUNA;
 }
 
-BusquedaCatalogo CatalogoRevision::validacion(const FilaResultado& fila) const
+BusquedaCatalogo CatalogoRevision::validacion(const FilaResultado& fila)
 {
     // Type in column 6, number in 8; record and field in 4 and 7 for the types that name them.
     const auto tipo = entero(fila.columna(6));
@@ -70,10 +70,10 @@ BusquedaCatalogo CatalogoRevision::validacion(const FilaResultado& fila) const
             return NINGUNA;
         registroCampo = Catalogo::RegistroCampo{*reg, *campo};
     }
-    return Catalogo::buscaValidacion(m_bd, *tipo, *numero, registroCampo);
+    return m_consultas.buscaValidacion(*tipo, *numero, registroCampo);
 }
 
-BusquedaCatalogo CatalogoRevision::cartasCupo(const FilaResultado& fila) const
+BusquedaCatalogo CatalogoRevision::cartasCupo(const FilaResultado& fila)
 {
     // The type as the answer writes it (column 4), the consecutive number without leading zeros
     // (column 7) and the field (column 6), which an entry of field 0 also answers.
@@ -81,5 +81,5 @@ BusquedaCatalogo CatalogoRevision::cartasCupo(const FilaResultado& fila) const
     const auto campo = entero(fila.columna(6));
     if (!consecutivo || !campo)
         return NINGUNA;
-    return Catalogo::buscaCartasCupo(m_bd, fila.columna(4), Numeros::decimal(*consecutivo), *campo);
+    return m_consultas.buscaCartasCupo(fila.columna(4), Numeros::decimal(*consecutivo), *campo);
 }

@@ -50,7 +50,7 @@ void pagador(const FilaResultado& fila, DetalleResultado& d)
 }
 
 // Fills the boxes from the row's catalogue entry; the type text only when an entry is found.
-void delCatalogo(TipoRespuesta tipo, const FilaResultado& fila, const CatalogoRevision& catalogo,
+void delCatalogo(TipoRespuesta tipo, const FilaResultado& fila, CatalogoRevision& catalogo,
                  DetalleResultado& d, QString (*tipoDeFila)(const FilaResultado&))
 {
     const BusquedaCatalogo busqueda = catalogo.busca(tipo, fila);
@@ -101,7 +101,7 @@ const Regla& regla(TipoRespuesta tipo)
 const std::array<QString, 3> DetalleResultado::TITULOS{QStringLiteral("Tipo Error"), u(u"Descripción"),
                                                        u(u"Posible Solución")};
 
-DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, const CatalogoRevision& catalogo)
+DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, CatalogoRevision& catalogo)
 {
     DetalleResultado d;
     const auto tipoRespuesta = TiposRespuesta::deIndice(tipo);

@@ -29,4 +29,4 @@ struct DetalleResultado
 // The detail of the selected result row of an answer of kind tipo (the kind list's index, -1 when no
 // kind is chosen); fila is nothing when the list holds no row or none is selected. Catalogue texts
 // are upper-cased, the answer's own data and the type names shown as they are.
-DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, const CatalogoRevision& catalogo);
+DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, CatalogoRevision& catalogo);

@@ -189,7 +189,7 @@ const Formato& formato(TipoRespuesta tipo)
 class Reporte
 {
 public:
-    Reporte(const QString& archivo, TipoRespuesta tipo, SuperficieImpresion& s, const CatalogoRevision& catalogo,
+    Reporte(const QString& archivo, TipoRespuesta tipo, SuperficieImpresion& s, CatalogoRevision& catalogo,
             const QDateTime& ahora)
         : m_archivo(archivo), m_tipo(tipo), m_formato(formato(tipo)), m_s(s), m_catalogo(catalogo), m_ahora(ahora)
     {
@@ -302,7 +302,7 @@ private:
     TipoRespuesta m_tipo;
     const Formato& m_formato;
     SuperficieImpresion& m_s;
-    const CatalogoRevision& m_catalogo;
+    CatalogoRevision& m_catalogo;
     const QDateTime& m_ahora;
     SuperficieImpresion::Fuente m_fuente;
     int m_estilo = -1;
@@ -322,7 +322,7 @@ void Encabezado_Revision(const QString& Archivo, SuperficieImpresion& Impresora,
 }
 
 Fallo Imprime_Revision(const QString& Archivo, int Tipo, const ImprimeDetalle& Detalle, SuperficieImpresion& Impresora,
-                       const QList<FilaResultado>& Lista, const CatalogoRevision& rs, const QDateTime& ahora)
+                       const QList<FilaResultado>& Lista, CatalogoRevision& rs, const QDateTime& ahora)
 {
     const auto tipo = TiposRespuesta::deIndice(Tipo);
     if (!tipo || static_cast<int>(*tipo) > static_cast<int>(TipoRespuesta::MuellajesApi))

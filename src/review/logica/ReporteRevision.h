@@ -21,7 +21,7 @@ using ImprimeDetalle = std::function<Fallo()>;
 // page with the header again. Dates follow the program's locale (QLocale()). A failure of the
 // database or the print control ends the report unprinted and comes back.
 Fallo Imprime_Revision(const QString& Archivo, int Tipo, const ImprimeDetalle& Detalle, SuperficieImpresion& Impresora,
-                       const QList<FilaResultado>& Lista, const CatalogoRevision& rs, const QDateTime& ahora);
+                       const QList<FilaResultado>& Lista, CatalogoRevision& rs, const QDateTime& ahora);
 
 // The two header lines of a page, centred, in the print control's current font.
 void Encabezado_Revision(const QString& Archivo, SuperficieImpresion& Impresora, const QDateTime& ahora);

@@ -69,7 +69,7 @@ constexpr std::array<std::pair<int, int>, 3> ANCHOS{{{1, 1500}, {2, 1200}, {3, 8
 } // namespace
 
 frmRevision::frmRevision(Servicios servicios, QWidget* padre)
-    : QWidget(padre, Qt::Window), m_servicios(std::move(servicios)), m_catalogo(m_servicios.estado.Conexion)
+    : QWidget(padre, Qt::Window), m_servicios(std::move(servicios))
 {
     setObjectName(QStringLiteral("frmRevision"));
     setWindowTitle(QString::fromUtf16(u"Revisión de Archivos de Respuesta"));
@@ -315,7 +315,10 @@ void frmRevision::Muestra_Detalle()
 {
     const QModelIndexList elegidas = ui.lvwRevision_1->selectionModel()->selectedRows();
     const FilaResultado* fila = elegidas.isEmpty() ? nullptr : &m_resultados->filas().at(elegidas.first().row());
-    const DetalleResultado detalle = ::Muestra_Detalle(tipoElegido(), fila, m_catalogo);
+    const DetalleResultado detalle = [&] {
+        CatalogoRevision catalogo(m_servicios.estado.Conexion);
+        return ::Muestra_Detalle(tipoElegido(), fila, catalogo);
+    }();
     for (int i = 0; i < 3; ++i)
         ui.lblRevision[i + 1]->setText(detalle.titulos[i]);
     ui.txtRevision_0->setText(detalle.tipoError);
@@ -339,7 +342,13 @@ void frmRevision::tlbRevison_ButtonClick(const QString& clave)
     const ImprimeDetalle detalle = [this, &archivo] {
         return m_cdlgRevision->imprime(*ui.rtbDetalle->documento(), QStringLiteral("Revision ") + archivo);
     };
-    if (const Fallo fallo = Imprime_Revision(archivo, tipoElegido(), detalle, *m_swpRevision, m_resultados->filas(),
-                                             m_catalogo, m_servicios.ahora()))
+    // One set of catalogue statements and one read for the whole report, ended before any message.
+    Fallo fallo;
+    {
+        CatalogoRevision catalogo(m_servicios.estado.Conexion);
+        fallo = Imprime_Revision(archivo, tipoElegido(), detalle, *m_swpRevision, m_resultados->filas(), catalogo,
+                                 m_servicios.ahora());
+    }
+    if (fallo)
         m_servicios.avisos.error(fallo->texto());
 }

@@ -107,7 +107,6 @@ private:
     QString archivoElegido() const;
 
     Servicios m_servicios;
-    CatalogoRevision m_catalogo;
     Controles ui;
     ModeloResultados* m_resultados = nullptr;
     std::unique_ptr<SuperficieImpresion> m_swpRevision;

@@ -26,7 +26,7 @@ protected:
         const QString carpeta = e.temporal(QStringLiteral("pdf_%1").arg(static_cast<int>(tipo)));
         QDir().mkpath(carpeta);
         SuperficieQt s({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Revision")});
-        const CatalogoRevision catalogo(e.estado->Conexion);
+        CatalogoRevision catalogo(e.estado->Conexion);
         EXPECT_FALSE(Imprime_Revision(archivo, static_cast<int>(tipo), {}, s, filas, catalogo, AHORA));
         const QStringList pdfs = archivosPdf(carpeta);
         EXPECT_EQ(pdfs.size(), 1);
