@@ -11,6 +11,10 @@
 
 namespace
 {
+// Spaces, tabs and line feeds around a number: a lone LF belongs to its line, so a file with Unix line
+// ends leaves one after the number.
+const QString BLANCOS = QStringLiteral("[ \\t\\n]*");
+
 // The codes whose due change also sets a server folder in use.
 struct CarpetaEnUso
 {
@@ -46,7 +50,7 @@ bool esCodigoDiferido(int codigo)
 
 Resultado<qint16> PushParametros::numeroDe(const QByteArray& linea)
 {
-    static const QRegularExpression FORMA(QStringLiteral("^[ \\t]*([+-]?)([0-9]+)[ \\t]*$"));
+    static const QRegularExpression FORMA(QStringLiteral("^%1([+-]?)([0-9]+)%1$").arg(BLANCOS));
     const QString texto = QString::fromLatin1(linea);
     const QRegularExpressionMatch m = FORMA.match(texto);
     if (!m.hasMatch())
@@ -64,7 +68,7 @@ QString PushParametros::nombreArchivo(qint16 numero)
 
 Resultado<qint16> PushParametros::codigoDe(const QString& texto)
 {
-    static const QRegularExpression FORMA(QStringLiteral("^[ \\t]*([+-]?)([0-9]*)(?:\\.[0-9]*)?[ \\t]*$"));
+    static const QRegularExpression FORMA(QStringLiteral("^%1([+-]?)([0-9]*)(?:\\.[0-9]*)?%1$").arg(BLANCOS));
     const QRegularExpressionMatch m = FORMA.match(texto);
     // At least one digit on either side of the point.
     if (!m.hasMatch() || !texto.contains(QRegularExpression(QStringLiteral("[0-9]"))))
