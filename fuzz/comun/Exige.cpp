@@ -10,6 +10,12 @@ void fallaInvariante(const char* condicion, const char* archivo, int linea, cons
     std::abort();
 }
 
+void Fuzz::exigeNumero(const Fallo& fallo, int esperado)
+{
+    ZV_EXIGE((fallo ? fallo->numero : 0) == esperado,
+             (fallo ? fallo->texto() : QStringLiteral("sin fallo")) + QStringLiteral("\nse esperaba %1").arg(esperado));
+}
+
 Fuzz::Partes Fuzz::separa(const QByteArray& entrada, QByteArrayView separador)
 {
     const qsizetype donde = entrada.indexOf(separador);

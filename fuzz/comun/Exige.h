@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/comun/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,9 @@
 
 namespace Fuzz
 {
+// The number of the failure, 0 for none, is the one expected.
+void exigeNumero(const Fallo& fallo, int esperado);
+
 // The input as bytes, copied once.
 inline QByteArray bytes(const uint8_t* datos, size_t tamano)
 {

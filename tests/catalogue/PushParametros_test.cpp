@@ -35,6 +35,10 @@ TEST(PushParametrosLectura, elNumeroDelPushYElNombreDeSuArchivo)
         {"7", 7, 0},         {" 12 ", 12, 0},     {"+3", 3, 0},    {"32767", 32767, 0},
         {"32768", -1, 6},    {"99999999999999999999", -1, 6},      {"", -1, 13},
         {"1.5", -1, 13},     {"12abc", -1, 13},   {"doce", -1, 13}, {"1 2", -1, 13},
+        // Leading zeros make no number larger.
+        {"00000007", 7, 0},  {"+0000000032767", 32767, 0},        {"0000000032768", -1, 6},
+        // A line feed is a blank wherever it stands.
+        {"7\n", 7, 0},       {"\n7\n", 7, 0},    {" 7\n\t", 7, 0},  {"7\n8", -1, 13},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linea.toStdString());
@@ -63,6 +67,7 @@ TEST(PushParametrosLectura, elCodigoTomaLaParteEnteraDeUnNumero)
     } casos[] = {
         {"11", 11, 0}, {"11.7", 11, 0}, {" 2 ", 2, 0}, {"-1.5", -1, 0}, {".5", 0, 0}, {"3.", 3, 0},
         {"", -1000, 13}, {"x", -1000, 13}, {"1e2", -1000, 13}, {".", -1000, 13}, {"70000", -1000, 6},
+        {"0000000011.5", 11, 0}, {"-00000000.5", 0, 0}, {"\n11.5\n", 11, 0}, {"11\n.5", -1000, 13},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.texto);

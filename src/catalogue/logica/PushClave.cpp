@@ -16,6 +16,7 @@ struct Clave
     int codigo;
     const char* columna;
     QString valor;
+    QString plano;
 };
 } // namespace
 
@@ -34,17 +35,23 @@ Fallo PushClave::aplica(const QByteArray& linea, const QDate& hoy, EstadoCompart
     if (!dia)
         return dia.error();
     RegistroParametros& fila = estado.rsParametros;
-    const Clave claves[] = {{Pendientes::CODIGO_PASSFTP, "PassFTP", (*leidos)[0].value_or(QString())},
-                            {Pendientes::CODIGO_PASSWORD, "Password", (*leidos)[1].value_or(QString())}};
+    Clave claves[] = {{Pendientes::CODIGO_PASSFTP, "PassFTP", (*leidos)[0].value_or(QString()), {}},
+                      {Pendientes::CODIGO_PASSWORD, "Password", (*leidos)[1].value_or(QString()), {}}};
+    // A value that start-up or the configuration window could not unscramble is never stored; both
+    // are checked before either is saved.
+    for (Clave& c : claves) {
+        if (c.valor.isEmpty())
+            continue;
+        const Resultado<QString> plano = Decodifica_Cadena(c.valor, estado.sumando());
+        if (!plano)
+            return plano.error();
+        c.plano = *plano;
+    }
     for (const Clave& c : claves) {
         const QString columna = QLatin1String(c.columna);
         // Stored passwords are never overwritten with empty values.
         if (c.valor.isEmpty())
             continue;
-        // A value that start-up or the configuration window could not unscramble is never stored.
-        const Resultado<QString> plano = Decodifica_Cadena(c.valor, estado.sumando());
-        if (!plano)
-            return plano.error();
         if (FechaPush::esDebido(*dia, hoy)) {
             if (fila.texto(columna) == c.valor)
                 continue;
@@ -54,9 +61,9 @@ Fallo PushClave::aplica(const QByteArray& linea, const QDate& hoy, EstadoCompart
                 return f;
             }
             if (c.codigo == Pendientes::CODIGO_PASSFTP)
-                estado.ClaveFTP = *plano;
+                estado.ClaveFTP = c.plano;
             else
-                campos.ponCampo(CAMPO_PASSWORD, *plano);
+                campos.ponCampo(CAMPO_PASSWORD, c.plano);
             continue;
         }
         const Resultado<std::optional<Pendientes::Fila>> pendiente = Pendientes::busca(estado.Conexion, c.codigo);

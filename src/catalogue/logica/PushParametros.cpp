@@ -11,6 +11,10 @@
 
 namespace
 {
+// Spaces, tabs and line feeds around a number: a lone LF belongs to its line, so a file with Unix line
+// ends leaves one after the number.
+const QString BLANCOS = QStringLiteral("[ \\t\\n]*");
+
 // The codes whose due change also sets a server folder in use.
 struct CarpetaEnUso
 {
@@ -24,12 +28,15 @@ constexpr CarpetaEnUso CARPETAS_EN_USO[] = {
     {11, &EstadoCompartido::Dir_update},
 };
 
-Resultado<qint16> entero16(const QString& entero, const QString& texto, const QString& que)
+// The sign ("+", "-" or none) and the decimal digits of a whole number, in 16 bits.
+Resultado<qint16> entero16(QStringView signo, QStringView cifras, const QString& texto, const QString& que)
 {
-    bool ok = false;
-    // More digits than a 16-bit number can have overflow without being converted.
-    const qlonglong n = entero.size() > 7 ? 0 : entero.toLongLong(&ok);
-    if (!ok || n < -32768 || n > 32767)
+    // Leading zeros add nothing; more digits than a 16-bit number can have overflow unconverted.
+    while (cifras.size() > 1 && cifras.front() == u'0')
+        cifras = cifras.mid(1);
+    const bool cabe = cifras.size() <= 5;
+    const qlonglong n = cabe ? cifras.toLongLong() * (signo == u"-" ? -1 : 1) : 0;
+    if (!cabe || n < -32768 || n > 32767)
         return Error{NumeroError::DESBORDAMIENTO,
                      QStringLiteral("Desbordamiento: %1 '%2' no cabe en un entero de 16 bits.").arg(que, texto)};
     return static_cast<qint16>(n);
@@ -43,14 +50,14 @@ bool esCodigoDiferido(int codigo)
 
 Resultado<qint16> PushParametros::numeroDe(const QByteArray& linea)
 {
-    static const QRegularExpression FORMA(QStringLiteral("^[ \\t]*([+-]?[0-9]+)[ \\t]*$"));
+    static const QRegularExpression FORMA(QStringLiteral("^%1([+-]?)([0-9]+)%1$").arg(BLANCOS));
     const QString texto = QString::fromLatin1(linea);
     const QRegularExpressionMatch m = FORMA.match(texto);
     if (!m.hasMatch())
         return Error{NumeroError::TIPOS_NO_COINCIDEN,
                      QStringLiteral("No coinciden los tipos: el número de actualización '%1' no es un número entero.")
                          .arg(texto)};
-    return entero16(m.captured(1), texto, QStringLiteral("el número de actualización"));
+    return entero16(m.capturedView(1), m.capturedView(2), texto, QStringLiteral("el número de actualización"));
 }
 
 QString PushParametros::nombreArchivo(qint16 numero)
@@ -61,14 +68,14 @@ QString PushParametros::nombreArchivo(qint16 numero)
 
 Resultado<qint16> PushParametros::codigoDe(const QString& texto)
 {
-    static const QRegularExpression FORMA(QStringLiteral("^[ \\t]*([+-]?)([0-9]*)(?:\\.[0-9]*)?[ \\t]*$"));
+    static const QRegularExpression FORMA(QStringLiteral("^%1([+-]?)([0-9]*)(?:\\.[0-9]*)?%1$").arg(BLANCOS));
     const QRegularExpressionMatch m = FORMA.match(texto);
     // At least one digit on either side of the point.
     if (!m.hasMatch() || !texto.contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return Error{NumeroError::TIPOS_NO_COINCIDEN,
                      QStringLiteral("No coinciden los tipos: el código de parámetro '%1' no es un número.").arg(texto)};
-    const QString entero = m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2);
-    return entero16(m.captured(1) + entero, texto, QStringLiteral("el código de parámetro"));
+    const QStringView entera = m.capturedView(2).isEmpty() ? QStringView(u"0") : m.capturedView(2);
+    return entero16(m.capturedView(1), entera, texto, QStringLiteral("el código de parámetro"));
 }
 
 Fallo PushParametros::aplica(const QList<QByteArray>& lineas, const QDate& hoy, EstadoCompartido& estado)

@@ -13,14 +13,14 @@ class EstadoCompartido;
 // its changes, one per line: the scrambled code, value and day.
 namespace PushParametros
 {
-// The number on the first line of "revactp.txt" as a 16-bit whole number: 13 when it is not one,
-// 6 when it does not fit.
+// The number on the first line of "revactp.txt" as a 16-bit whole number, with blanks (spaces, tabs,
+// line feeds) around it: 13 when it is not one, 6 when it does not fit.
 Resultado<qint16> numeroDe(const QByteArray& linea);
 
 // "Actpm", the number in at least three digits with leading zeros, ".act".
 QString nombreArchivo(qint16 numero);
 
-// The code of a line, unscrambled: a number whose whole part is taken, 16-bit.
+// The code of a line, unscrambled: a number whose whole part is taken, 16-bit, blanks around it as above.
 Resultado<qint16> codigoDe(const QString& texto);
 
 // Applies the lines in order. A field that a line does not end keeps its value from the line before
