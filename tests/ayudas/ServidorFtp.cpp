@@ -26,6 +26,8 @@ QString nombreFalla(FallaServidorFtp falla)
         return QStringLiteral("estanca");
     case FallaServidorFtp::CortaDescarga:
         return QStringLiteral("corta");
+    case FallaServidorFtp::AbortaDescarga:
+        return QStringLiteral("aborta");
     case FallaServidorFtp::Ninguna:
         break;
     }

@@ -12,6 +12,7 @@ enum class FallaServidorFtp
     RechazaAcceso,   // every login is refused
     EstancaDescarga, // a download sends half of the file, then nothing, and keeps the connection open
     CortaDescarga,   // a download sends half of the file, then the server drops the connection
+    AbortaDescarga,  // a download sends half of the file, then 426 on a session that stays open
 };
 
 struct OpcionesServidorFtp

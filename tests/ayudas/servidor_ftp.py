@@ -7,7 +7,8 @@ resolves a folder under its login folder finds nothing.
 
 --falla selects a fault: "rechaza" refuses every login; "estanca" sends half of each downloaded file
 and then nothing, keeping the connection open; "corta" sends half of each downloaded file and then
-drops the data and control connections.
+drops the data and control connections; "aborta" sends half of each downloaded file, then closes the
+data connection and replies 426 on the control connection, which stays open.
 """
 
 import argparse
@@ -36,7 +37,7 @@ def lee_argumentos():
     p.add_argument("--servidor", action="append", default=[],
                    help="address of the real server when this one stands in for the proxy (repeatable)")
     p.add_argument("--carpeta", action="append", default=[], help="an extra server folder (repeatable)")
-    p.add_argument("--falla", choices=["rechaza", "estanca", "corta"])
+    p.add_argument("--falla", choices=["rechaza", "estanca", "corta", "aborta"])
     p.add_argument("--accesos", help="file that gets one line per login: the user name and ok or rechazado")
     return p.parse_args()
 
@@ -74,6 +75,21 @@ class ProductorCorte:
         return b""
 
 
+class ProductorAborto:
+    """Last producer of an aborted download: closes the data connection with 426, the session goes on."""
+
+    def __init__(self, canal):
+        self.canal = canal
+
+    def more(self):
+        def aborta():
+            self.canal._resp = ("426 Connection closed; transfer aborted.", logging.warning)
+            self.canal.close()
+
+        self.canal.ioloop.call_later(0, aborta)
+        return b""
+
+
 class Sesion(FTPHandler):
     carpetas_ingreso = {}
     auth_failed_timeout = 0
@@ -85,7 +101,7 @@ class Sesion(FTPHandler):
         self.fs.cwd = self.carpetas_ingreso.get(self.username, "/")
 
     def ftp_RETR(self, file):
-        if ARGS.falla not in ("estanca", "corta"):
+        if ARGS.falla not in ("estanca", "corta", "aborta"):
             return super().ftp_RETR(file)
         try:
             with self.run_as_current_user(self.fs.open, file, "rb") as fd:
@@ -113,6 +129,8 @@ class Sesion(FTPHandler):
             canal.push(parte)
         if ARGS.falla == "corta":
             canal.push_with_producer(ProductorCorte(self))
+        elif ARGS.falla == "aborta":
+            canal.push_with_producer(ProductorAborto(canal))
 
 
 def vigila_padre(padre):

@@ -299,6 +299,9 @@ Fallo ClienteFtpCurl::recibe(const QString& rutaLocal, const QString& carpetaRem
     ArchivoAparte archivo(rutaLocal);
     if (destino.isDir() || !archivo.abre())
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo crear el archivo local: ") + rutaLocal};
+    // No SIZE before each RETR (one round trip less per answer): a transfer cut short is still caught
+    // by the server's closing reply and the connection's end, and leaves no local file.
+    curl_easy_setopt(m_curl->facil, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     curl_easy_setopt(m_curl->facil, CURLOPT_WRITEFUNCTION, escribeLocal);
     curl_easy_setopt(m_curl->facil, CURLOPT_WRITEDATA, &archivo.archivo());
     Fallo f = ejecuta(OperacionFtp::Recepcion, rutaRemota);

@@ -81,6 +81,12 @@ protected:
     FtpServidorQueCorta() : FtpConServidor(FallaServidorFtp::CortaDescarga) {}
 };
 
+class FtpServidorQueAborta : public FtpConServidor
+{
+protected:
+    FtpServidorQueAborta() : FtpConServidor(FallaServidorFtp::AbortaDescarga) {}
+};
+
 class FtpServidorQueRechaza : public FtpConServidor
 {
 protected:
@@ -279,6 +285,22 @@ TEST_F(FtpServidorQueCorta, descargaCortadaNoDejaArchivoTruncado)
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("M1234001.err"))), "anterior");
 
     ASSERT_EQ(conecta(), std::nullopt);
+    EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
+}
+
+TEST_F(FtpServidorQueAborta, descargaAbortadaPorElServidorNoDejaArchivoTruncado)
+{
+    // The file's size is not asked first: the server's 426 after part of the file is what tells.
+    const QByteArray contenido = aleatorio(2 * 1024 * 1024);
+    m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), contenido);
+    BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.err")), "anterior");
+    ASSERT_EQ(conecta(), std::nullopt);
+    const Fallo f = m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
+                                     QStringLiteral("M1234001.err"));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_NE(f->numero, NumeroFtp::NO_EXISTE) << f->descripcion.toStdString();
+    EXPECT_EQ(entradas(local(QString())), QStringList{QStringLiteral("M1234001.err")});
+    EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("M1234001.err"))), "anterior");
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
 }
 
