@@ -1,7 +1,8 @@
 // Sends 200 files of 100 KB to the loopback test server and polls their 400 answers in one tick, and
 // has /usr/bin/python3's ftplib make the same transfers in one session against the same server in the
 // same run, each answer written into its folder and synced once as the program stores it. Reports
-// the files sent and the answers filed per second by each, their ratios, and the FTP logins of the tick.
+// the files sent and the answers filed per second by each (the fastest of five runs each), their ratios,
+// and the FTP logins of the tick.
 
 #include "PreValConServidor.h"
 
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -45,10 +47,11 @@ std::optional<double> parFtplib(const PreValConServidor& p, const QString& modo,
 
 void EnvioYSondeo(benchmark::State& state)
 {
-    double segundosEnvio = 0;
-    double segundosTick = 0;
-    double segundosParEnvio = 0;
-    double segundosParTick = 0;
+    // The fastest run of each side: a stall of the shared machine then hits neither's figure.
+    double segundosEnvio = 1e9;
+    double segundosTick = 1e9;
+    double segundosParEnvio = 1e9;
+    double segundosParTick = 1e9;
     double accesosTick = 0;
     for (auto _ : state) {
         PreValConServidor p;
@@ -102,22 +105,22 @@ void EnvioYSondeo(benchmark::State& state)
             state.SkipWithError("ftplib no hizo las mismas transferencias");
             return;
         }
-        segundosEnvio += envio;
-        segundosTick += tick;
-        segundosParEnvio += *parEnvio;
-        segundosParTick += *parTick;
+        segundosEnvio = std::min(segundosEnvio, envio);
+        segundosTick = std::min(segundosTick, tick);
+        segundosParEnvio = std::min(segundosParEnvio, *parEnvio);
+        segundosParTick = std::min(segundosParTick, *parTick);
         state.SetIterationTime(envio + tick);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["archivos_por_s"] = ARCHIVOS * n / segundosEnvio;
-    state.counters["respuestas_por_s"] = 2 * ARCHIVOS * n / segundosTick;
-    state.counters["ftplib_archivos_por_s"] = ARCHIVOS * n / segundosParEnvio;
-    state.counters["ftplib_respuestas_por_s"] = 2 * ARCHIVOS * n / segundosParTick;
+    state.counters["archivos_por_s"] = ARCHIVOS / segundosEnvio;
+    state.counters["respuestas_por_s"] = 2 * ARCHIVOS / segundosTick;
+    state.counters["ftplib_archivos_por_s"] = ARCHIVOS / segundosParEnvio;
+    state.counters["ftplib_respuestas_por_s"] = 2 * ARCHIVOS / segundosParTick;
     state.counters["envio_contra_ftplib"] = segundosParEnvio / segundosEnvio;
     state.counters["tick_contra_ftplib"] = segundosParTick / segundosTick;
     state.counters["accesos_por_tick"] = accesosTick / n;
 }
-BENCHMARK(EnvioYSondeo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EnvioYSondeo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv)

@@ -20,6 +20,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 constexpr int REGISTROS = 20000;
@@ -108,6 +112,12 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef __GLIBC__
+    // As in the load benchmark: freed memory stays with the process from run to run, for the load
+    // alone and the window alike, so that neither pays for pages mapped and faulted in anew.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
