@@ -2,6 +2,7 @@
 // same query run alone through the database module (the search should stay within twice the query);
 // and the printout of those rows as a PDF file.
 
+#include "ayudas/BdPrueba.h"
 #include "catalogue/logica/FiltroCatalogo.h"
 #include "catalogue/ventanas/ModeloCatalogo.h"
 #include "catalogue/ventanas/frmCatErr.h"
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,28 +24,6 @@
 namespace
 {
 constexpr int FILAS = 50000;
-
-void ejecutaSql(const QString& rutaBd, const QString& sql)
-{
-    sqlite3* bd = nullptr;
-    char* error = nullptr;
-    if (sqlite3_open(rutaBd.toUtf8().constData(), &bd) != SQLITE_OK ||
-        sqlite3_exec(bd, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "SQL: %s\n", error ? error : "no se abre la base");
-        std::exit(1);
-    }
-    sqlite3_close(bd);
-}
-
-QString leeTexto(const QString& ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "No se puede leer %s\n", qPrintable(ruta));
-        std::exit(1);
-    }
-    return QString::fromUtf8(archivo.readAll());
-}
 
 // Descriptions of 40 to 239 characters in small letters with accents, keys spread over the kind's
 // order, the rows inserted in no particular order.
@@ -57,9 +35,8 @@ struct Catalogo
 
     Catalogo()
     {
-        const QString ruta = dir.filePath(QStringLiteral("Revovidaz.mdb"));
-        ejecutaSql(ruta, leeTexto(QStringLiteral(ZV_DIR_ESQUEMA "/esquema.sql")));
-        ejecutaSql(ruta, QStringLiteral(
+        const QString ruta = BdPrueba::creaBase(dir.path());
+        BdPrueba::ejecutaSql(ruta, QStringLiteral(
                              "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                              "insert into erroresm (numero, reg, campo, tipo_error, num_error, descripcion, solucion) "
                              "select i, 500 + (i * 7919) % 60, (i * 31) % 40, 1 + (i * 13) % 5, (i * 104729) % 700, "
@@ -106,7 +83,7 @@ BENCHMARK(BM_ConsultaSola)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BusquedaConLista(benchmark::State& estado)
 {
     AvisosMudos avisos;
-    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos});
+    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos, nullptr, {}});
     ventana.show();
     QCoreApplication::processEvents();
     for (auto _ : estado) {
@@ -125,7 +102,7 @@ void BM_ImpresionPdf(benchmark::State& estado)
     AvisosMudos avisos;
     QTemporaryDir pdfs;
     catalogo().ajustes.ponCarpetaPdf(pdfs.path());
-    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos});
+    frmCatErr ventana({catalogo().bd, catalogo().ajustes, avisos, nullptr, {}});
     ventana.show();
     ventana.Opciones_Catalogo(QStringLiteral("filtrar"));
     QCoreApplication::processEvents();

@@ -340,13 +340,6 @@ TEST_F(frmCatErrTest, imprimirTrasUnCambioDeTipoImprimeElTipoListado)
     EXPECT_EQ(ui().lvwErrores->currentIndex().row(), 2);
     EXPECT_EQ(ventana->TipoCatalogo(), 2);
     EXPECT_TRUE(avisos.avisos().isEmpty());
-
-    // A document that cannot go out is reported.
-    swp->ponCuentaAjustada({});
-    swp->ponFallo(Error{76, QStringLiteral("No se encontró la carpeta.")});
-    ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
-    ASSERT_EQ(avisos.avisos().size(), 1);
-    EXPECT_TRUE(avisos.avisos()[0].texto.startsWith(QStringLiteral("No se pudo imprimir el catálogo de errores.")));
 }
 
 TEST_F(frmCatErrTest, lasClavesSeComparanExactamenteYLaCajaDeCierreOculta)
@@ -412,4 +405,13 @@ TEST_F(frmCatErrTest, elCatalogoImpresoEnUnPdf)
     EXPECT_GT(ultima.arriba, primera.abajo - 0.5);
     for (const PalabraPdf& w : pdf.palabras)
         EXPECT_LT(w.derecha, 205) << w.texto.toStdString();
+
+    // A document that cannot go out (its folder is gone) is reported, and the window goes on.
+    ASSERT_TRUE(QDir(pdfs).removeRecursively());
+    ventana->Opciones_Catalogo(QStringLiteral("imprimir"));
+    ASSERT_EQ(avisos.avisos().size(), 1);
+    EXPECT_TRUE(avisos.avisos()[0].texto.startsWith(QStringLiteral("No se pudo imprimir el catálogo de errores.")))
+        << avisos.avisos()[0].texto.toStdString();
+    EXPECT_FALSE(ui().pgbErrores->isVisible());
+    EXPECT_EQ(filas().size(), 49);
 }

@@ -54,11 +54,15 @@ const DatosTipoRespuesta& TiposRespuesta::datos(TipoRespuesta tipo)
 
 QString TiposRespuesta::patron(TipoRespuesta tipo, int patente, int numero)
 {
+    return patron(tipo, patente, Numeros::conCeros(numero, 3));
+}
+
+QString TiposRespuesta::patron(TipoRespuesta tipo, int patente, const QString& numero)
+{
+    const QString comun = Numeros::conCeros(patente, 4) + numero + QLatin1Char('.');
     QStringList patrones;
-    for (const NombreRespuesta& nombre : datos(tipo).nombres) {
-        patrones.append(nombre.letra + Numeros::conCeros(patente, 4) + Numeros::conCeros(numero, 3) + QLatin1Char('.') +
-                        (nombre.extension.isEmpty() ? QStringLiteral("*") : nombre.extension));
-    }
+    for (const NombreRespuesta& nombre : datos(tipo).nombres)
+        patrones.append(nombre.letra + comun + (nombre.extension.isEmpty() ? QStringLiteral("*") : nombre.extension));
     return patrones.join(QLatin1Char(';'));
 }
 

@@ -56,6 +56,8 @@ const QList<DatosTipoRespuesta>& todos();
 
 // The file pattern of the answers of one kind and number: "m0123001.err", "k0123001.*;d0123001.erp".
 QString patron(TipoRespuesta tipo, int patente, int numero);
+// The same with the number part as given ("007", "*", "1*", or empty).
+QString patron(TipoRespuesta tipo, int patente, const QString& numero);
 
 // The answer files of one kind and number in a folder, as the file-list control lists them.
 QStringList listaRespuestas(const QString& carpeta, TipoRespuesta tipo, int patente, int numero);

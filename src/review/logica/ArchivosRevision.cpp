@@ -19,11 +19,7 @@ QString ArchivosRevision::numero(const QString& texto)
 
 QString ArchivosRevision::patron(TipoRespuesta tipo, int patente, const QString& texto)
 {
-    const QString comun = Numeros::conCeros(patente, 4) + numero(texto) + QLatin1Char('.');
-    QStringList patrones;
-    for (const NombreRespuesta& nombre : TiposRespuesta::datos(tipo).nombres)
-        patrones.append(nombre.letra.toLower() + comun + (nombre.extension.isEmpty() ? QStringLiteral("*") : nombre.extension));
-    return patrones.join(QLatin1Char(';'));
+    return TiposRespuesta::patron(tipo, patente, numero(texto));
 }
 
 ArchivosRevision::Lista ArchivosRevision::deTipo(TipoRespuesta tipo, const RegistroParametros& parametros,

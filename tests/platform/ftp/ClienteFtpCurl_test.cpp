@@ -75,16 +75,12 @@ protected:
     FtpServidorEstancado() : FtpConServidor(FallaServidorFtp::EstancaDescarga) {}
 };
 
-class FtpServidorQueCorta : public FtpConServidor
+// A download that breaks off: the server drops the session, or closes the data connection with 426
+// and keeps the session.
+class FtpDescargaInterrumpida : public FtpConServidor, public testing::WithParamInterface<FallaServidorFtp>
 {
 protected:
-    FtpServidorQueCorta() : FtpConServidor(FallaServidorFtp::CortaDescarga) {}
-};
-
-class FtpServidorQueAborta : public FtpConServidor
-{
-protected:
-    FtpServidorQueAborta() : FtpConServidor(FallaServidorFtp::AbortaDescarga) {}
+    FtpDescargaInterrumpida() : FtpConServidor(GetParam()) {}
 };
 
 class FtpServidorQueRechaza : public FtpConServidor
@@ -271,8 +267,9 @@ TEST_F(FtpServidorEstancado, descargaEstancadaDa1002DentroDelPlazo)
               std::nullopt);
 }
 
-TEST_F(FtpServidorQueCorta, descargaCortadaNoDejaArchivoTruncado)
+TEST_P(FtpDescargaInterrumpida, noDejaArchivoTruncado)
 {
+    // The file's size is not asked first: the server's end of the transfer is what tells.
     const QByteArray contenido = aleatorio(2 * 1024 * 1024);
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), contenido);
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.err")), "anterior");
@@ -288,21 +285,12 @@ TEST_F(FtpServidorQueCorta, descargaCortadaNoDejaArchivoTruncado)
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
 }
 
-TEST_F(FtpServidorQueAborta, descargaAbortadaPorElServidorNoDejaArchivoTruncado)
-{
-    // The file's size is not asked first: the server's 426 after part of the file is what tells.
-    const QByteArray contenido = aleatorio(2 * 1024 * 1024);
-    m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), contenido);
-    BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.err")), "anterior");
-    ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("M1234001.err"));
-    ASSERT_TRUE(f.has_value());
-    EXPECT_NE(f->numero, NumeroFtp::NO_EXISTE) << f->descripcion.toStdString();
-    EXPECT_EQ(entradas(local(QString())), QStringList{QStringLiteral("M1234001.err")});
-    EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("M1234001.err"))), "anterior");
-    EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
-}
+INSTANTIATE_TEST_SUITE_P(Fallas, FtpDescargaInterrumpida,
+                         testing::Values(FallaServidorFtp::CortaDescarga, FallaServidorFtp::AbortaDescarga),
+                         [](const testing::TestParamInfo<FallaServidorFtp>& info) {
+                             return info.param == FallaServidorFtp::CortaDescarga ? "servidorQueCorta"
+                                                                                  : "servidorQueAborta";
+                         });
 
 TEST_F(FtpConServidor, otraOperacionMientrasUnaEsperaSeRechazaYLaPrimeraTermina)
 {

@@ -1,31 +1,21 @@
-#include "../EntornoRevision.h"
 #include "app/Programa.h"
 #include "ayudas/AvisosGrabados.h"
 #include "review/ventanas/frmRevision.h"
+#include "shell/EntornoArranque.h"
 #include "shell/ventanas/frmPrincipal.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 TEST(Programa, laEntradaRevisionCreaLaVentanaUnaVezYLaVuelveAMostrar)
 {
-    QTemporaryDir dir;
-    const QString programa = dir.filePath(QStringLiteral("programa"));
-    const QString rutaBd = BdPrueba::creaBase(dir.filePath(QStringLiteral("bd")),
-                                              {BdPrueba::filaParametrosDemo(dir.filePath(QStringLiteral("datos")))});
-    QDir().mkpath(programa);
-    BdPrueba::escribeArchivo(programa + QStringLiteral("/Zuvuzo.ini"),
-                             "12345678" + QFileInfo(rutaBd).absolutePath().toUtf8() + "\r\n");
+    EntornoArranque entorno;
     AvisosGrabados avisos;
     Programa::Opciones opciones;
-    opciones.carpetaPrograma = programa;
-    opciones.carpetaAjustes = dir.filePath(QStringLiteral("ajustes"));
+    opciones.carpetaPrograma = entorno.programa();
+    opciones.carpetaAjustes = entorno.ajustes();
     opciones.usaLlavero = false;
-    Ajustes(opciones.carpetaAjustes, false).ponRaizC(dir.filePath(QStringLiteral("C")));
     Programa p(avisos, opciones);
     ASSERT_EQ(p.arranca(), 0) << avisos.textos().join(QLatin1Char('\n')).toStdString();
     frmPrincipal& principal = *p.principal();

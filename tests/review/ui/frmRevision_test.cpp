@@ -5,6 +5,7 @@
 #include "responses/logica/CargaRevision.h"
 #include "responses/ventanas/VisorDetalle.h"
 
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -367,6 +368,24 @@ TEST(frmRevision, ocultarlaGuardaTodoYVuelveConElFocoEnElNumero)
     }
 }
 
+TEST(frmRevision, unReporteQueNoPuedeSalirSeAvisaYLaVentanaSigue)
+{
+    // The real print control, its PDF folder gone.
+    VentanaRevision v(true);
+    copiaValidacion(v);
+    v.abre();
+    v.eligeTipo(TipoRespuesta::Validacion);
+    v.eligeArchivo(QStringLiteral("m1234001.err"));
+    ASSERT_TRUE(QDir(v.carpetaPdf()).removeRecursively());
+    v.ui().botones.value(QStringLiteral("imprimir"))->trigger();
+    ASSERT_EQ(v.avisos.avisos().size(), 1);
+    EXPECT_EQ(v.avisos.avisos()[0].titulo, QStringLiteral("VELTRANO"));
+    EXPECT_TRUE(v.avisos.avisos()[0].texto.startsWith(QStringLiteral("Error No. 76\n")))
+        << v.avisos.avisos()[0].texto.toStdString();
+    EXPECT_TRUE(v.ventana->isVisible());
+    EXPECT_FALSE(v.filas().isEmpty());
+}
+
 TEST(frmRevision, imprimirSegunElTipo)
 {
     VentanaRevision v;
@@ -401,12 +420,6 @@ TEST(frmRevision, imprimirSegunElTipo)
     EXPECT_TRUE(textos.contains(QStringLiteral("El pedimento no corresponde a la patente")));
     EXPECT_EQ(ultimoDocumento(v.grabada(), QStringLiteral("Fija_Relleno")).size(), v.filas().size());
 
-    // A print control that fails says so.
-    v.grabada().ponFallo(Error{68, QStringLiteral("La impresora no pudo imprimir el documento.")});
-    imprimir->trigger();
-    ASSERT_EQ(v.avisos.avisos().size(), 1);
-    EXPECT_EQ(v.avisos.avisos()[0].texto, QStringLiteral("Error No. 68\nLa impresora no pudo imprimir el documento."));
-    v.avisos.limpia();
 
     // Prevalidación: the detail box through the printer dialog; a cancel prints nothing.
     v.eligeTipo(TipoRespuesta::Prevalidacion);
