@@ -1,4 +1,5 @@
 #include "PreValConServidor.h"
+#include "ayudas/BloqueoArchivo.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LocalePrueba.h"
 #include "platform/texto/CodigoWindows.h"
@@ -294,14 +295,27 @@ TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70AlEnviarYAlRegistrar)
         ASSERT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).removeRecursively());
     };
     const Paso devuelveTrabajo = [](PreValConServidor& p) { QDir().mkpath(p.estado().rutas.carpetaTrabajo()); };
-    // A locked file cannot be made here: its number is given, once.
-    const Paso copiaBloqueada = [](PreValConServidor& p) {
-        p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {70});
+    // A file of the work folder held by another program, let go while the question is open. Where such
+    // a lock cannot be made (not root, or a file system without the flag), the number is given once.
+    std::unique_ptr<BloqueoArchivo> bloqueo;
+    const auto bloquea = [&bloqueo](PreValConServidor& p, const QString& nombre) {
+        const QString ruta = p.estado().rutas.carpetaTrabajo() + QLatin1Char('/') + nombre;
+        BdPrueba::escribeArchivo(ruta, "anterior");
+        bloqueo = std::make_unique<BloqueoArchivo>(ruta);
+        return bloqueo->bloquea();
     };
-    const Paso respuestaViejaBloqueada = [](PreValConServidor& p) {
-        p.archivos.fallaBorrado(QStringLiteral("M1234001.err"), {70});
+    const Paso copiaBloqueada = [&bloquea](PreValConServidor& p) {
+        if (!bloquea(p, QStringLiteral("M1234001.351")))
+            p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {70});
     };
-    const Paso nada = [](PreValConServidor&) {};
+    const Paso respuestaViejaBloqueada = [&bloquea](PreValConServidor& p) {
+        if (!bloquea(p, QStringLiteral("M1234001.err")))
+            p.archivos.fallaBorrado(QStringLiteral("M1234001.err"), {70});
+    };
+    const Paso suelta = [&bloqueo](PreValConServidor&) {
+        if (bloqueo)
+            bloqueo->libera();
+    };
     const struct
     {
         const char* nota;
@@ -312,14 +326,20 @@ TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70AlEnviarYAlRegistrar)
     } casos[] = {
         {"envío sin su carpeta", false, sinEnvio, devuelveEnvio, ruta68},
         {"envío sin la carpeta de trabajo", false, sinTrabajo, devuelveTrabajo, ruta68},
-        {"envío de un archivo bloqueado", false, copiaBloqueada, nada, bloqueado},
+        {"envío de un archivo bloqueado", false, copiaBloqueada, suelta, bloqueado},
         {"registro sin la carpeta de trabajo", true, sinTrabajo, devuelveTrabajo, ruta68},
-        {"registro con una respuesta vieja bloqueada", true, respuestaViejaBloqueada, nada, bloqueado},
+        {"registro con una respuesta vieja bloqueada", true, respuestaViejaBloqueada, suelta, bloqueado},
     };
     for (const auto& c : casos) {
         for (const bool si : {true, false}) {
             SCOPED_TRACE(std::string(c.nota) + (si ? ", sí" : ", no"));
             PreValConServidor p;
+            // The lock goes before the test's folders.
+            const struct Libera
+            {
+                std::unique_ptr<BloqueoArchivo>& b;
+                ~Libera() { b.reset(); }
+            } libera{bloqueo};
             ASSERT_TRUE(p.iniciado);
             p.agrega(QStringLiteral("M1234001.351"));
             // Another type's file, in a folder that the fault leaves alone.

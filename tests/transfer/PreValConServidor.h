@@ -21,8 +21,8 @@
 #include <functional>
 #include <memory>
 
-// For tests: local file steps that fail where the test says, as a locked file would (which cannot be
-// made here); every other step is the real one.
+// For tests: local file steps that fail where the test says, as a locked file would, for machines where
+// a real lock cannot be made (see BloqueoArchivo); every other step is the real one.
 class ArchivosConFallas final : public ArchivosLocales
 {
 public:
