@@ -4,7 +4,7 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/instala.sh"
-"$raiz/scripts/compila.sh" --target zuvuzo
+"$raiz/scripts/compila.sh" --solo-programa --target zuvuzo
 demo="$raiz/demo"
 if [ ! -f "$demo/bd/Revovidaz.mdb" ]; then
     "$raiz/db/crea_bd.sh" "$demo/bd" "$demo/datos" >/dev/null

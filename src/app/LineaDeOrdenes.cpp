@@ -1,6 +1,7 @@
 #include "app/LineaDeOrdenes.h"
 
 #include "platform/ajustes/Ajustes.h"
+#include "platform/ajustes/AjustesConocidos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +14,26 @@ bool LineaDeOrdenes::esConfiguracion(const QStringList& argumentos)
 
 namespace
 {
-const char* const AYUDA[] = {
-    "Uso: zuvuzo [opción]; sin opción, abre el programa.",
-    "  --ajusta NOMBRE=VALOR    pone un ajuste: usuario_actualizacion, raiz_c, sumando, segundos_conexion o "
-    "segundos_inactividad",
-    "  --clave-actualizacion    guarda la contraseña de la cuenta de actualización, leída de la entrada estándar",
-    "  --help                   muestra estas opciones",
-};
+void escribeAyuda(QTextStream& salida)
+{
+    salida << "Uso: zuvuzo [opción]; sin opción, abre el programa.\n"
+           << "  --ajusta NOMBRE=VALOR    guarda un ajuste; los nombres:\n";
+    for (const AjusteConocido& ajuste : ajustesConocidos())
+        salida << QStringLiteral("      %1 %2\n")
+                      .arg(QString::fromUtf8(ajuste.nombre), -22)
+                      .arg(QString::fromUtf8(ajuste.descripcion));
+    salida << "  --clave-actualizacion    guarda la contraseña de la cuenta de actualización, leída de la entrada "
+              "estándar\n"
+           << "  --help                   muestra estas opciones\n";
+}
+
+QString cuandoSeAplica(const QString& nombre)
+{
+    const AjusteConocido* ajuste = ajusteConocido(nombre);
+    return ajuste && ajuste->efecto == AjusteConocido::Efecto::AlArrancar
+               ? QStringLiteral("Se aplica la próxima vez que se abra el programa.")
+               : QStringLiteral("Se aplica de inmediato, también en el programa abierto.");
+}
 } // namespace
 
 int LineaDeOrdenes::ejecuta(const QStringList& argumentos, Ajustes& ajustes, QTextStream& entrada,
@@ -27,16 +41,20 @@ int LineaDeOrdenes::ejecuta(const QStringList& argumentos, Ajustes& ajustes, QTe
 {
     const QString orden = argumentos.value(1);
     if (orden == QLatin1String("--help")) {
-        for (const char* linea : AYUDA)
-            salida << QString::fromUtf8(linea) << "\n";
+        escribeAyuda(salida);
         return 0;
     }
     if (orden == QLatin1String("--ajusta")) {
         const QString asignacion = argumentos.value(2);
         const qsizetype igual = asignacion.indexOf(QLatin1Char('='));
         QString motivo;
-        if (igual > 0 && ajustes.ponPorNombre(asignacion.left(igual), asignacion.mid(igual + 1), &motivo))
+        const QString nombre = asignacion.left(igual);
+        const QString valor = asignacion.mid(igual + 1);
+        if (igual > 0 && ajustes.ponPorNombre(nombre, valor, &motivo)) {
+            salida << QStringLiteral("Ajuste guardado: %1 = \"%2\". ").arg(nombre, valor) << cuandoSeAplica(nombre)
+                   << "\n";
             return 0;
+        }
         error << "Ajuste no válido: " << asignacion << (motivo.isEmpty() ? QString() : " (" + motivo + ")") << "\n";
         return 2;
     }

@@ -37,6 +37,7 @@ def lee_argumentos():
     p.add_argument("--servidor", action="append", default=[],
                    help="address of the real server when this one stands in for the proxy (repeatable)")
     p.add_argument("--carpeta", action="append", default=[], help="an extra server folder (repeatable)")
+    p.add_argument("--puerto", type=int, default=0, help="the port to listen on; a free one when 0")
     p.add_argument("--falla", choices=["rechaza", "estanca", "corta", "aborta"])
     p.add_argument("--accesos", help="file that gets one line per login: the user name and ok or rechazado")
     return p.parse_args()
@@ -158,7 +159,7 @@ def main():
 
     Sesion.authorizer = autorizador
     Sesion.carpetas_ingreso = ingreso
-    servidor = FTPServer(("127.0.0.1", 0), Sesion)
+    servidor = FTPServer(("127.0.0.1", ARGS.puerto), Sesion)
     print(servidor.address[1], flush=True)
     servidor.ioloop.call_every(0.5, vigila_padre, os.getppid())
     servidor.serve_forever(handle_exit=True)

@@ -11,7 +11,7 @@
 
 QString FixturasCatalogo::ruta(const QString& nombre)
 {
-    return QStringLiteral(ZV_DIR_FIXTURAS_COMPARTIDAS "/catalogo/") + nombre;
+    return QStringLiteral(ZV_DIR_EDICIONES "/") + nombre;
 }
 
 QByteArray FixturasCatalogo::lee(const QString& nombre)

@@ -16,7 +16,7 @@
 #include <functional>
 #include <initializer_list>
 
-// For tests: the real Access editions of the shared fixtures and their archives.
+// For tests: the real Access editions of tests/catalogue/datos/ediciones and their archives.
 namespace FixturasCatalogo
 {
 QString ruta(const QString& nombre);

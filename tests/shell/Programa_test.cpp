@@ -5,6 +5,7 @@
 #include "ayudas/RecortesTexto.h"
 #include "platform/widgets/TickerNoticias.h"
 #include "app/LineaDeOrdenes.h"
+#include "platform/ajustes/AjustesConocidos.h"
 #include "app/Programa.h"
 #include "shell/ventanas/frmParametros.h"
 #include "shell/ventanas/frmPrincipal.h"
@@ -305,8 +306,13 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     EXPECT_FALSE(LineaDeOrdenes::esConfiguracion({programa}));
     EXPECT_TRUE(LineaDeOrdenes::esConfiguracion({programa, QStringLiteral("--ajusta")}));
 
-    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")}).codigo, 0);
+    const Salida sumando = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")});
+    EXPECT_EQ(sumando.codigo, 0);
+    EXPECT_EQ(sumando.salida,
+              QStringLiteral("Ajuste guardado: sumando = \"12\". Se aplica de inmediato, también en el programa abierto.\n"));
     EXPECT_EQ(ajustes.sumandoCifrado(), 12);
+    EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("raiz_c=/srv/c")}).salida,
+              QStringLiteral("Ajuste guardado: raiz_c = \"/srv/c\". Se aplica la próxima vez que se abra el programa.\n"));
     // Where the password went, with no keyring here: the private file.
     const Salida clave = ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n"));
     EXPECT_EQ(clave.codigo, 0);
@@ -323,6 +329,17 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     for (const char* opcion : {"--ajusta NOMBRE=VALOR", "--clave-actualizacion", "--help"})
         EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^  %1 ").arg(QString::fromLatin1(opcion)))).size(), 1)
             << opcion;
+    // Every setting that --ajusta takes, on a line of its own with what it does.
+    EXPECT_NE(ajusteConocido(QStringLiteral("carpeta_pdf")), nullptr);
+    QTemporaryDir otraCarpeta;
+    Ajustes otros(otraCarpeta.path(), false);
+    for (const AjusteConocido& ajuste : ajustesConocidos()) {
+        const QString nombre = QString::fromUtf8(ajuste.nombre);
+        EXPECT_EQ(lineas.filter(QRegularExpression(QStringLiteral("^      %1 +\\S").arg(nombre))).size(), 1) << ajuste.nombre;
+        QString motivo;
+        const QString muestra = nombre == QLatin1String("papel") ? QStringLiteral("carta") : QStringLiteral("7");
+        EXPECT_TRUE(otros.ponPorNombre(nombre, muestra, &motivo)) << ajuste.nombre << " " << motivo.toStdString();
+    }
 
     const Salida malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
     EXPECT_EQ(malo.codigo, 2);
