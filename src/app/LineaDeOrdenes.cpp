@@ -34,9 +34,15 @@ int LineaDeOrdenes::ejecuta(const QStringList& argumentos, Ajustes& ajustes, QTe
     if (orden == QLatin1String("--ajusta")) {
         const QString asignacion = argumentos.value(2);
         const qsizetype igual = asignacion.indexOf(QLatin1Char('='));
-        QString motivo;
-        if (igual > 0 && ajustes.ponPorNombre(asignacion.left(igual), asignacion.mid(igual + 1), &motivo))
+        const Fallo fallo = igual > 0 ? ajustes.guardaPorNombre(asignacion.left(igual), asignacion.mid(igual + 1))
+                                      : Fallo(Error{NumeroError::ARGUMENTO_INVALIDO, QString()});
+        if (!fallo)
             return 0;
+        if (fallo->numero != NumeroError::ARGUMENTO_INVALIDO) {
+            error << "No se guardó el ajuste " << asignacion << ": " << fallo->descripcion << "\n";
+            return 1;
+        }
+        const QString& motivo = fallo->descripcion;
         error << "Ajuste no válido: " << asignacion << (motivo.isEmpty() ? QString() : " (" + motivo + ")") << "\n";
         return 2;
     }
