@@ -293,7 +293,8 @@ TEST_F(ServiciosQuembralTest, conElDiscoLlenoElPasswordNoSeEnviaYNoQuedaNada)
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
     ASSERT_EQ(m_avisos.textos().size(), 1);
     EXPECT_EQ(m_avisos.textos().value(0),
-              QStringLiteral("Error No. 61\nDescripcion: El password no fue enviado. Disco lleno: no cabe el archivo '%1'")
+              QStringLiteral("Error No. 61\nDescripcion: El password no fue enviado. Disco lleno: no cabe el "
+                             "archivo '%1'")
                   .arg(local(QStringLiteral("PASS1234.TXT"))));
     EXPECT_FALSE(QFileInfo::exists(m_servidor->ruta(QStringLiteral("/update/PASS1234.TXT"))));
     EXPECT_EQ(QDir(disco.carpeta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

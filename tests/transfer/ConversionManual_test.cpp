@@ -134,7 +134,8 @@ TEST_F(ConversionManualTest, unEnlacePuestoEnLaCacheNoSeSigue)
     for (const QString& objetivo : objetivos)
         EXPECT_EQ(leeTexto(objetivo), QStringLiteral("del otro"));
     EXPECT_FALSE(QFileInfo(cache() + QStringLiteral("/SAAIM3.txt")).isSymLink());
-    EXPECT_TRUE(leeTexto(cache() + QStringLiteral("/SAAIM3.txt")).contains(QStringLiteral("Última línea del manual de prueba.")));
+    EXPECT_TRUE(leeTexto(cache() + QStringLiteral("/SAAIM3.txt"))
+                    .contains(QStringLiteral("Última línea del manual de prueba.")));
 
     // The cached copy serves the next time.
     ConversionManual cacheada(MANUAL, cache(), con(QString(), QString()));

@@ -34,7 +34,10 @@ Error danado(const QString& nombre, const QString& que)
 class SalidaAparte final : public QIODevice
 {
 public:
-    explicit SalidaAparte(ArchivoAparte& archivo) : m_archivo(archivo) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit SalidaAparte(ArchivoAparte& archivo) : m_archivo(archivo)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }

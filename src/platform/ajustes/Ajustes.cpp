@@ -96,8 +96,8 @@ Fallo Ajustes::guarda(const QString& clave, const QString& valor)
     const qint64 necesario = QFileInfo(archivoAjustes()).size() + clave.size() + valor.size() + 2;
     if (sinEspacioPara(m_carpeta, necesario))
         return errorDiscoLleno(archivoAjustes());
-    return Error{NumeroError::PERMISO_DENEGADO,
-                 QStringLiteral("No se pudo guardar el archivo de ajustes '%1'").arg(QDir::toNativeSeparators(archivoAjustes()))};
+    return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo guardar el archivo de ajustes '%1'")
+                                                    .arg(QDir::toNativeSeparators(archivoAjustes()))};
 }
 
 int Ajustes::entero(const QString& clave, int predeterminado, int minimo) const

@@ -58,7 +58,8 @@ void borraRestos(const QString& carpeta)
 #ifndef Q_OS_WIN
     const QDir dir(carpeta);
     const qint64 ahora = QDateTime::currentSecsSinceEpoch();
-    for (const QString& nombre : dir.entryList({QLatin1Char('*') + SUFIJO}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QStringList nombres = dir.entryList({QLatin1Char('*') + SUFIJO}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nombre : nombres) {
         if (!esNombreDePaso(nombre))
             continue;
         const QByteArray ruta = QFile::encodeName(dir.filePath(nombre));
@@ -172,7 +173,8 @@ bool esDiscoLleno(int numeroSistema)
 
 Error errorDiscoLleno(const QString& ruta)
 {
-    return Error{NumeroError::DISCO_LLENO, QStringLiteral("Disco lleno: no cabe el archivo '%1'").arg(QDir::toNativeSeparators(ruta))};
+    return Error{NumeroError::DISCO_LLENO,
+                 QStringLiteral("Disco lleno: no cabe el archivo '%1'").arg(QDir::toNativeSeparators(ruta))};
 }
 
 bool sinEspacioPara(const QString& carpeta, qint64 bytes)

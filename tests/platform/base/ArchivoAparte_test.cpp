@@ -162,15 +162,17 @@ TEST(ArchivoAparte, losRestosDeUnaCorridaMuertaSeVanLaSiguienteVez)
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::ReadWrite));
         EXPECT_TRUE(f.setFileTime(cuando, QFileDevice::FileModificationTime));
-        if (dueno != ::geteuid())
+        if (dueno != ::geteuid()) {
             EXPECT_EQ(::chown(QFile::encodeName(ruta).constData(), dueno, gid_t(-1)), 0);
+        }
         return ruta;
     };
     const qint64 hora = 3600;
     const QString viejo = planta(QStringLiteral(".k1234001.351.1x2y3z.zvtmp"), hora);
     const QString clave = planta(QStringLiteral(".Cpas1234.rgs.abc.zvtmp"), hora);
     const QString reciente = planta(QStringLiteral(".k1234002.351.9q.zvtmp"), 30);
-    const QString delOtro = planta(QStringLiteral(".k1234003.351.7w.zvtmp"), hora, ::geteuid() == 0 ? 65534 : ::geteuid());
+    const uid_t otroUsuario = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const QString delOtro = planta(QStringLiteral(".k1234003.351.7w.zvtmp"), hora, otroUsuario);
     const QString parecido = planta(QStringLiteral(".notas.zvtmp"), hora);
     const QString visible = planta(QStringLiteral("k1234004.351.5e.zvtmp"), hora);
     QTemporaryDir fuera;
@@ -190,8 +192,9 @@ TEST(ArchivoAparte, losRestosDeUnaCorridaMuertaSeVanLaSiguienteVez)
     EXPECT_FALSE(QFileInfo::exists(clave));
     for (const QString& queda : {reciente, parecido, visible, carpeta, enlace})
         EXPECT_TRUE(QFileInfo::exists(queda) || QFileInfo(queda).isSymLink()) << queda.toStdString();
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         EXPECT_TRUE(QFileInfo::exists(delOtro));
+    }
     EXPECT_EQ(BdPrueba::leeArchivo(apuntado), "del otro");
 
     // The stored answer moved into a folder takes that folder's leftovers too.
