@@ -47,14 +47,20 @@ int LineaDeOrdenes::ejecuta(const QStringList& argumentos, Ajustes& ajustes, QTe
     if (orden == QLatin1String("--ajusta")) {
         const QString asignacion = argumentos.value(2);
         const qsizetype igual = asignacion.indexOf(QLatin1Char('='));
-        QString motivo;
         const QString nombre = asignacion.left(igual);
         const QString valor = asignacion.mid(igual + 1);
-        if (igual > 0 && ajustes.ponPorNombre(nombre, valor, &motivo)) {
+        const Fallo fallo = igual > 0 ? ajustes.guardaPorNombre(nombre, valor)
+                                      : Fallo(Error{NumeroError::ARGUMENTO_INVALIDO, QString()});
+        if (!fallo) {
             salida << QStringLiteral("Ajuste guardado: %1 = \"%2\". ").arg(nombre, valor) << cuandoSeAplica(nombre)
                    << "\n";
             return 0;
         }
+        if (fallo->numero != NumeroError::ARGUMENTO_INVALIDO) {
+            error << "No se guardó el ajuste " << asignacion << ": " << fallo->descripcion << "\n";
+            return 1;
+        }
+        const QString& motivo = fallo->descripcion;
         error << "Ajuste no válido: " << asignacion << (motivo.isEmpty() ? QString() : " (" + motivo + ")") << "\n";
         return 2;
     }

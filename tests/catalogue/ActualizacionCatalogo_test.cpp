@@ -1,5 +1,8 @@
 #include "EntornoActualizacion.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -358,4 +361,32 @@ TEST(ActualizacionCatalogo, cancelarLaOperacionQueEsperaAlServidorTerminaLaCorri
     EXPECT_TRUE(a.sesionCerrada());
     EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
     EXPECT_FALSE(a.actualizacion.enCurso());
+}
+
+TEST(ActualizacionCatalogo, unEnlacePuestoMientrasSeDescargaLaEdicionNoSeSigue)
+{
+    ActualizacionConServidor a;
+    ASSERT_TRUE(a.iniciado);
+    a.ponEnServidor(QStringLiteral("revact.txt"), "0002 catálogo de diciembre\r\n");
+    a.publica(QStringLiteral("ACTE0002.mdb.mz"));
+    // Another user of "C:\" plants a link at the unpacked edition's name while the archive downloads.
+    QTemporaryDir suyo;
+    const QString objetivo = suyo.filePath(QStringLiteral("suyo.mdb"));
+    BdPrueba::escribeArchivo(objetivo, "del otro");
+    bool puesto = false;
+    a.durante = [&] {
+        if (a.salida.marcadores[2] != EN_CURSO || !a.ftp.ocupado())
+            return false;
+        puesto = QFile::link(objetivo, a.enRaizC(QStringLiteral("ACTE0002.mdb")));
+        return true;
+    };
+    a.actualizacion.ejecuta();
+    ASSERT_TRUE(puesto);
+
+    EXPECT_TRUE(a.avisos.avisos().isEmpty()) << a.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(a.salida.resultado, QStringLiteral("Catálogo actualizado satisfactoriamente!!!"));
+    EXPECT_EQ(BdPrueba::leeArchivo(objetivo), "del otro");
+    for (const QString& tabla : FixturasCatalogo::tablas())
+        EXPECT_EQ(a.filas(tabla), FixturasCatalogo::filasEdicion(tabla)) << tabla.toStdString();
+    EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
 }

@@ -1,9 +1,11 @@
 #include "EntornoActualizacion.h"
+#include "ayudas/DiscoPequeno.h"
 #include "catalogue/logica/InflaArchivo.h"
 #include "catalogue/logica/NumerosActualizacion.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,4 +109,33 @@ TEST_F(InflaArchivoTest, unArchivoTruncadoDanadoOExcesivoNoDejaNada)
     }
     ASSERT_EQ(inflaBytes(bueno, 270336), std::nullopt);
     EXPECT_EQ(inflado().size(), 270336);
+}
+
+TEST_F(InflaArchivoTest, unEnlacePuestoEnElNombreDeLaEdicionNoSeSigue)
+{
+    // Planted by another user of "C:\" while the archive downloads.
+    QTemporaryDir suyo;
+    const QString objetivo = suyo.filePath(QStringLiteral("base_de_otro.mdb"));
+    BdPrueba::escribeArchivo(objetivo, "datos del otro");
+    ASSERT_TRUE(QFile::link(objetivo, ruta(QStringLiteral("ACTE0002.mdb"))));
+    ASSERT_EQ(inflaBytes(FixturasCatalogo::lee(QStringLiteral("ACTE0002.mdb.mz"))), std::nullopt);
+    EXPECT_EQ(BdPrueba::leeArchivo(objetivo), "datos del otro");
+    EXPECT_FALSE(QFileInfo(ruta(QStringLiteral("ACTE0002.mdb"))).isSymLink());
+    EXPECT_TRUE(inflado() == FixturasCatalogo::lee(QStringLiteral("ACTE0002.mdb")));
+}
+
+TEST_F(InflaArchivoTest, conElDiscoLlenoEsElError61YNoQuedaNada)
+{
+    DiscoPequeno disco(ruta(QStringLiteral("C")));
+    ZV_MONTA_DISCO(disco);
+    const QString archivo = ruta(QStringLiteral("ACTE0002.mdb.mz"));
+    BdPrueba::escribeArchivo(archivo, FixturasCatalogo::lee(QStringLiteral("ACTE0002.mdb.mz")));
+    const QString destino = disco.carpeta() + QStringLiteral("/ACTE0002.mdb");
+    ASSERT_TRUE(disco.llena(64 * 1024));
+    const Fallo f = InflaArchivo::inflaArchivo(archivo, destino);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numero, 61);
+    EXPECT_EQ(f->descripcion, QStringLiteral("Disco lleno: no cabe el archivo '%1'").arg(destino));
+    EXPECT_EQ(QDir(disco.carpeta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("relleno")});
 }

@@ -1,17 +1,24 @@
 #include "EntornoArranque.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/ClienteFtpFalso.h"
+#include "ayudas/DiscoPequeno.h"
+#include "ayudas/Permisos.h"
 #include "ayudas/ServidorFtp.h"
 #include "platform/ftp/ClienteFtpCurl.h"
 #include "shell/logica/MensajesServidor.h"
 #include "shell/logica/ServiciosQuembral.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -223,4 +230,74 @@ TEST_F(ServiciosQuembralTest, unaAccionIniciadaMientrasOtraEsperaSeRechazaYLaPri
     EXPECT_EQ(falso.operaciones(), (QStringList{QStringLiteral("conecta"), QStringLiteral("recibe"),
                                                 QStringLiteral("desconecta")}));
     EXPECT_FALSE(falso.reservado());
+}
+
+TEST_F(ServiciosQuembralTest, elPasswordNuncaVaAdondeApuntaUnEnlacePuesto)
+{
+    // Another user of a shared "C:\" plants a link at the name, to a file of theirs.
+    QTemporaryDir suyo;
+    const QString trampa = suyo.filePath(QStringLiteral("recoge.txt"));
+    BdPrueba::escribeArchivo(trampa, "nada\n");
+    ASSERT_TRUE(ponModo(trampa, 0666));
+    const QString local = this->local(QStringLiteral("PASS1234.TXT"));
+    ASSERT_TRUE(QFile::link(trampa, local));
+
+    iniciaServidor();
+    ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
+    EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral("Envio satisfactorio")});
+    EXPECT_EQ(m_servidor->archivo(QStringLiteral("/update/PASS1234.TXT")),
+              QByteArray("Password de la patente 1234:  Pago1\r\n"));
+    EXPECT_EQ(BdPrueba::leeArchivo(trampa), "nada\n");
+    EXPECT_EQ(modoDe(trampa), 0666);
+    EXPECT_FALSE(QFileInfo::exists(local) || QFileInfo(local).isSymLink());
+}
+
+TEST_F(ServiciosQuembralTest, elArchivoDelPasswordEsSoloDelUsuarioMientrasSeEnvia)
+{
+    const MascaraPermisiva mascara;
+    ClienteFtpFalso falso;
+    int modo = -1;
+    QByteArray contenido;
+    falso.ponDurante([&](const ClienteFtpFalso::Llamada& llamada) {
+        if (llamada.operacion != QLatin1String("envia"))
+            return;
+        modo = modoDe(llamada.rutaLocal, true);
+        contenido = BdPrueba::leeArchivo(llamada.rutaLocal);
+    });
+    ServiciosQuembral::Envia_Password(falso, *m_estado, m_avisos);
+    EXPECT_EQ(m_avisos.textos(), QStringList{QStringLiteral("Envio satisfactorio")});
+    EXPECT_EQ(modo, 0600);
+    EXPECT_EQ(contenido, QByteArray("Password de la patente 1234:  Pago1\r\n"));
+}
+
+TEST_F(ServiciosQuembralTest, conElDiscoLlenoElPasswordNoSeEnviaYNoQuedaNada)
+{
+    DiscoPequeno disco(m_entorno.raizC());
+    ZV_MONTA_DISCO(disco);
+    // What a run killed while it wrote left in "C:\" long ago goes; another user's file stays. Empty,
+    // so that what goes frees no room.
+    const auto resto = [this](const QString& nombre) {
+        const QString ruta = local(nombre);
+        BdPrueba::escribeArchivo(ruta, QByteArray());
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        return ruta;
+    };
+    const QString propio = resto(QStringLiteral(".Cpas1234.rgs.k2j4.zvtmp"));
+    const QString ajeno = resto(QStringLiteral(".Cpas1234.rgs.m3n5.zvtmp"));
+    ASSERT_EQ(::chown(QFile::encodeName(ajeno).constData(), 65534, gid_t(-1)), 0);
+    ASSERT_TRUE(disco.llena());
+
+    iniciaServidor();
+    ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
+    ASSERT_EQ(m_avisos.textos().size(), 1);
+    EXPECT_EQ(m_avisos.textos().value(0),
+              QStringLiteral("Error No. 61\nDescripcion: El password no fue enviado. Disco lleno: no cabe el "
+                             "archivo '%1'")
+                  .arg(local(QStringLiteral("PASS1234.TXT"))));
+    EXPECT_FALSE(QFileInfo::exists(m_servidor->ruta(QStringLiteral("/update/PASS1234.TXT"))));
+    EXPECT_EQ(QDir(disco.carpeta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral(".Cpas1234.rgs.m3n5.zvtmp"), QStringLiteral("relleno")}));
+    EXPECT_FALSE(QFileInfo::exists(propio));
 }

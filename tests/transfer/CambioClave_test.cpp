@@ -1,5 +1,6 @@
 #include "EntornoTransferencia.h"
 #include "ayudas/ClienteFtpFalso.h"
+#include "ayudas/DiscoPequeno.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/ServidorFtp.h"
 #include "platform/ftp/ClienteFtpCurl.h"
@@ -184,4 +185,23 @@ TEST_F(CambioClaveTest, siNoSePuedeGuardarElServidorYaTieneLaNueva)
     // Memory follows the server, which the next send run reads anyway.
     EXPECT_EQ(estado().PassBanActual, QStringLiteral("Nueva1"));
     EXPECT_EQ(restosEnC(), QStringList({QStringLiteral("VazadeRud")}));
+}
+
+TEST_F(CambioClaveTest, conElDiscoLlenoNoSeEnviaNadaYSeDiceQueEstaLleno)
+{
+    DiscoPequeno disco(m_entorno.raizC());
+    ZV_MONTA_DISCO(disco);
+    ASSERT_TRUE(disco.llena());
+    m_servidor->ponArchivo(ARCHIVO_REMOTO, "Nanterior\r\n");
+    const auto informe = CambioClave::cambia(estado(), *m_ftp, QStringLiteral("N"), QStringLiteral("Nueva1"));
+    EXPECT_EQ(informe.desenlace, CambioClave::Desenlace::NoEnviada);
+    ASSERT_TRUE(informe.error);
+    EXPECT_EQ(informe.error->numero, 61);
+    EXPECT_TRUE(informe.error->descripcion.startsWith(QStringLiteral("Disco lleno: no cabe el archivo '") +
+                                                       m_entorno.raizC()))
+        << informe.error->descripcion.toStdString();
+    EXPECT_TRUE(informe.error->descripcion.endsWith(QStringLiteral("/cfps1234.rgs'")));
+    EXPECT_EQ(m_servidor->archivo(ARCHIVO_REMOTO), QByteArray("Nanterior\r\n"));
+    EXPECT_EQ(estado().PassBanActual, QStringLiteral("Pago1"));
+    EXPECT_EQ(restosEnC(), QStringList{QStringLiteral("relleno")});
 }

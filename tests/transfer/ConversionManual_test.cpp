@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -108,4 +109,36 @@ TEST_F(ConversionManualTest, catdocDaElTextoCuandoLibreOfficeFallaOFalta)
     ASSERT_TRUE(convierte(ninguno));
     EXPECT_EQ(ninguno.tipo(), ConversionManual::Tipo::Fallo);
     EXPECT_TRUE(ninguno.mensaje().startsWith(QStringLiteral("No se pudo leer el manual de SAAI M3")));
+}
+
+TEST_F(ConversionManualTest, unEnlacePuestoEnLaCacheNoSeSigue)
+{
+    if (m_instalados.catdoc.isEmpty())
+        GTEST_SKIP() << "catdoc no está instalado";
+    // Another user of "C:\" plants links at the names of the converted copy.
+    QTemporaryDir suyo;
+    ASSERT_TRUE(QDir().mkpath(cache()));
+    QStringList objetivos;
+    for (const QString& extension : {QStringLiteral(".txt"), QStringLiteral(".sello")}) {
+        const QString objetivo = suyo.filePath(QStringLiteral("suyo") + extension);
+        QFile f(objetivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("del otro");
+        f.close();
+        ASSERT_TRUE(QFile::link(objetivo, cache() + QStringLiteral("/SAAIM3") + extension));
+        objetivos.append(objetivo);
+    }
+    ConversionManual conversion(MANUAL, cache(), con(QString(), m_instalados.catdoc));
+    ASSERT_TRUE(convierte(conversion));
+    ASSERT_EQ(conversion.tipo(), ConversionManual::Tipo::Texto) << conversion.mensaje().toStdString();
+    for (const QString& objetivo : objetivos)
+        EXPECT_EQ(leeTexto(objetivo), QStringLiteral("del otro"));
+    EXPECT_FALSE(QFileInfo(cache() + QStringLiteral("/SAAIM3.txt")).isSymLink());
+    EXPECT_TRUE(leeTexto(cache() + QStringLiteral("/SAAIM3.txt"))
+                    .contains(QStringLiteral("Última línea del manual de prueba.")));
+
+    // The cached copy serves the next time.
+    ConversionManual cacheada(MANUAL, cache(), con(QString(), QString()));
+    ASSERT_TRUE(convierte(cacheada));
+    EXPECT_EQ(cacheada.tipo(), ConversionManual::Tipo::Texto);
 }

@@ -1,4 +1,5 @@
 #include "PreValConServidor.h"
+#include "ayudas/DiscoPequeno.h"
 #include "ayudas/ImprimeQString.h"
 
 #include <QDir>
@@ -256,4 +257,35 @@ TEST(SondeoPreVal, unNombreDePasoTomadoEnLaCarpetaNoImpideGuardarLaRespuesta)
                                    QStringLiteral("M1234004.err"), QStringLiteral("M1234004.err.zvtmp")}))
         << quedan.join(u' ').toStdString();
     EXPECT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(SondeoPreVal, unaRespuestaQueNoCabeEnSuCarpetaEsElError61YSeGuardaAlHaberLugar)
+{
+    PreValConServidor p;
+    ASSERT_TRUE(p.iniciado);
+    // The answer folder on a disk of its own, full; the work folder elsewhere.
+    DiscoPequeno disco(p.entorno.valRec());
+    ZV_MONTA_DISCO(disco);
+    ASSERT_TRUE(disco.llena(4096));
+    registra(p, {QStringLiteral("M1234005.351")});
+    const QByteArray respuesta(64 * 1024, 'k');
+    p.respuesta(QStringLiteral("/ag1234/k1234005.351"), respuesta);
+
+    p.sondeo.tmrPreVal_Timer();
+    const QString destino = disco.carpeta() + QStringLiteral("/k1234005.351");
+    EXPECT_EQ(p.avisos.textos(),
+              QStringList{QStringLiteral("La respuesta k1234005.351 llegó pero no se pudo guardar en su carpeta; se "
+                                         "volverá a recibir.\n\nError No. 61\nDescripcion: Disco lleno: no cabe el "
+                                         "archivo '%1'")
+                              .arg(destino)});
+    EXPECT_EQ(QDir(disco.carpeta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("relleno")});
+    EXPECT_EQ(p.listas.recepcion().fila(0).EstadoPrev, QString());
+
+    // Room made: the next tick stores it whole.
+    ASSERT_TRUE(QFile::remove(disco.carpeta() + QStringLiteral("/relleno")));
+    p.sondeo.tmrPreVal_Timer();
+    EXPECT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_EQ(leeArchivo(destino), respuesta);
+    EXPECT_EQ(p.textosEnvio().back(), QStringLiteral("k1234005.351/K"));
 }

@@ -1,10 +1,10 @@
 #include "catalogue/logica/InflaArchivo.h"
 
 #include "catalogue/logica/NumerosActualizacion.h"
+#include "platform/archivos/ArchivoAparte.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -29,6 +29,29 @@ Error danado(const QString& nombre, const QString& que)
 {
     return Error{NumeroActualizacion::FORMATO_NO_RECONOCIDO, QStringLiteral("El archivo %1 %2.").arg(nombre, que)};
 }
+
+// The passing file as the device that infla writes to; the file tells why a write failed.
+class SalidaAparte final : public QIODevice
+{
+public:
+    explicit SalidaAparte(ArchivoAparte& archivo) : m_archivo(archivo)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* datos, qint64 largo) override
+    {
+        if (m_archivo.escribe(datos, largo))
+            return largo;
+        setErrorString(m_archivo.error());
+        return -1;
+    }
+
+private:
+    ArchivoAparte& m_archivo;
+};
 
 struct Flujo
 {
@@ -106,17 +129,19 @@ Fallo InflaArchivo::inflaArchivo(const QString& origen, const QString& destino, 
     if (!entrada.open(QIODevice::ReadOnly))
         return Error{NumeroError::ARCHIVO_NO_ENCONTRADO,
                      QStringLiteral("No se pudo abrir el archivo %1: %2").arg(nombre, entrada.errorString())};
-    // Written beside the real name and put in its place only once complete and checked.
-    QSaveFile salida(destino);
-    if (!salida.open(QIODevice::WriteOnly))
+    // Written beside the real name under a fresh one and put in its place only once complete and
+    // checked: a link planted at the real name is replaced, never written through.
+    const QString nombreDestino = QFileInfo(destino).fileName();
+    ArchivoAparte aparte(destino);
+    if (!aparte.abre())
         return Error{NumeroError::PERMISO_DENEGADO,
-                     QStringLiteral("No se pudo crear el archivo %1: %2").arg(QFileInfo(destino).fileName(), salida.errorString())};
-    if (Fallo f = infla(entrada, salida, limite, nombre)) {
-        salida.cancelWriting();
-        return f;
-    }
-    if (!salida.commit())
-        return Error{NumeroError::PERMISO_DENEGADO,
-                     QStringLiteral("No se pudo guardar el archivo %1: %2").arg(QFileInfo(destino).fileName(), salida.errorString())};
-    return std::nullopt;
+                     QStringLiteral("No se pudo crear el archivo %1: %2").arg(nombreDestino, aparte.error())};
+    SalidaAparte salida(aparte);
+    Fallo f = infla(entrada, salida, limite, nombre);
+    if (!f && !aparte.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar))
+        f = Error{NumeroError::PERMISO_DENEGADO,
+                  QStringLiteral("No se pudo guardar el archivo %1: %2").arg(nombreDestino, aparte.error())};
+    if (f && aparte.discoLleno())
+        return errorDiscoLleno(destino);
+    return f;
 }

@@ -1,10 +1,13 @@
 #include "platform/ajustes/Ajustes.h"
 
+#include "platform/archivos/ArchivoAparte.h"
 #include "platform/archivos/ArchivosPrivados.h"
 #include "platform/rutas/MapaRutas.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -73,12 +76,28 @@ bool Ajustes::preparaArchivo() const
     return archivo.permissions() == SOLO_USUARIO || archivo.setPermissions(SOLO_USUARIO);
 }
 
-void Ajustes::guarda(const QString& clave, const QString& valor)
+Fallo Ajustes::guarda(const QString& clave, const QString& valor)
 {
     preparaArchivo();
     QSettings s(archivoAjustes(), QSettings::IniFormat);
+    const QVariant anterior = s.value(clave);
     s.setValue(clave, valor);
     s.sync();
+    if (s.status() == QSettings::NoError)
+        return std::nullopt;
+    // The process keeps what it could not write: the file's value is put back, so that no later read
+    // takes the new one for saved.
+    if (anterior.isValid())
+        s.setValue(clave, anterior);
+    else
+        s.remove(clave);
+    s.sync();
+    // QSettings says only that it could not write; a disk without room for the file it wrote is full.
+    const qint64 necesario = QFileInfo(archivoAjustes()).size() + clave.size() + valor.size() + 2;
+    if (sinEspacioPara(m_carpeta, necesario))
+        return errorDiscoLleno(archivoAjustes());
+    return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo guardar el archivo de ajustes '%1'")
+                                                    .arg(QDir::toNativeSeparators(archivoAjustes()))};
 }
 
 int Ajustes::entero(const QString& clave, int predeterminado, int minimo) const
@@ -94,9 +113,9 @@ QString Ajustes::usuarioActualizacion() const
     return usuario.isEmpty() ? QStringLiteral("actualizador") : usuario;
 }
 
-void Ajustes::ponUsuarioActualizacion(const QString& usuario)
+Fallo Ajustes::ponUsuarioActualizacion(const QString& usuario)
 {
-    guarda(QStringLiteral("ftp/usuario_actualizacion"), usuario);
+    return guarda(QStringLiteral("ftp/usuario_actualizacion"), usuario);
 }
 
 QString Ajustes::claveActualizacion() const
@@ -125,14 +144,11 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
         }
     }
     ArchivosPrivados::creaCarpeta(m_carpeta);
-    QFile archivo(archivoClave());
-    // Private from its creation, and made private again when it already existed.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    if (!archivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    const QByteArray datos = clave.toUtf8();
-    return archivo.write(datos) == datos.size() && archivo.flush();
+    // Private from its creation, and in place only when whole: a full disk leaves the file that was
+    // there, never an empty one.
+    ArchivoAparte archivo(archivoClave());
+    return archivo.abre(SOLO_USUARIO) && archivo.escribe(clave.toUtf8()) &&
+           archivo.ponEnSuSitio(ArchivoAparte::Disco::Asegurado);
 }
 
 int Ajustes::sumandoCifrado() const
@@ -162,9 +178,9 @@ Resultado<int> Ajustes::leeSumandoCifrado() const
     return int(n);
 }
 
-void Ajustes::ponSumandoCifrado(int sumando)
+Fallo Ajustes::ponSumandoCifrado(int sumando)
 {
-    guarda(CLAVE_SUMANDO, QString::number(sumando));
+    return guarda(CLAVE_SUMANDO, QString::number(sumando));
 }
 
 QString Ajustes::raizC() const
@@ -173,9 +189,9 @@ QString Ajustes::raizC() const
     return raiz.isEmpty() ? raizCPredeterminada() : raiz;
 }
 
-void Ajustes::ponRaizC(const QString& carpeta)
+Fallo Ajustes::ponRaizC(const QString& carpeta)
 {
-    guarda(QStringLiteral("rutas/raiz_c"), carpeta);
+    return guarda(QStringLiteral("rutas/raiz_c"), carpeta);
 }
 
 int Ajustes::segundosConexion() const
@@ -188,14 +204,14 @@ int Ajustes::segundosInactividad() const
     return entero(QStringLiteral("ftp/segundos_inactividad"), SEGUNDOS_INACTIVIDAD_PREDETERMINADOS, 1);
 }
 
-void Ajustes::ponSegundosConexion(int segundos)
+Fallo Ajustes::ponSegundosConexion(int segundos)
 {
-    guarda(QStringLiteral("ftp/segundos_conexion"), QString::number(segundos));
+    return guarda(QStringLiteral("ftp/segundos_conexion"), QString::number(segundos));
 }
 
-void Ajustes::ponSegundosInactividad(int segundos)
+Fallo Ajustes::ponSegundosInactividad(int segundos)
 {
-    guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
+    return guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
 }
 
 QString Ajustes::carpetaPdf() const
@@ -203,39 +219,41 @@ QString Ajustes::carpetaPdf() const
     return valor(QStringLiteral("impresion/carpeta_pdf"), QString());
 }
 
-void Ajustes::ponCarpetaPdf(const QString& carpeta)
+Fallo Ajustes::ponCarpetaPdf(const QString& carpeta)
 {
-    guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
+    return guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
 }
 
 bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString* motivo)
 {
+    const Fallo fallo = guardaPorNombre(nombre, valor);
+    if (fallo && motivo)
+        *motivo = fallo->descripcion;
+    return !fallo;
+}
+
+Fallo Ajustes::guardaPorNombre(const QString& nombre, const QString& valor)
+{
     bool ok = true;
     const int n = valor.toInt(&ok);
-    const auto rechaza = [motivo](const QString& razon) {
-        if (motivo)
-            *motivo = razon;
-        return false;
-    };
+    const auto rechaza = [](const QString& razon) { return Error{NumeroError::ARGUMENTO_INVALIDO, razon}; };
     const bool segundos =
         nombre == QLatin1String("segundos_conexion") || nombre == QLatin1String("segundos_inactividad");
     if (nombre == QLatin1String("usuario_actualizacion"))
-        ponUsuarioActualizacion(valor);
-    else if (nombre == QLatin1String("raiz_c"))
-        ponRaizC(valor);
-    else if (nombre == QLatin1String("carpeta_pdf"))
-        ponCarpetaPdf(valor);
-    else if (nombre == QLatin1String("sumando") && !(ok && n >= 0 && n <= SUMANDO_MAXIMO))
+        return ponUsuarioActualizacion(valor);
+    if (nombre == QLatin1String("raiz_c"))
+        return ponRaizC(valor);
+    if (nombre == QLatin1String("carpeta_pdf"))
+        return ponCarpetaPdf(valor);
+    if (nombre == QLatin1String("sumando") && !(ok && n >= 0 && n <= SUMANDO_MAXIMO))
         return rechaza(QStringLiteral("el sumando del cifrado es un número entero de 0 a %1").arg(SUMANDO_MAXIMO));
-    else if (nombre == QLatin1String("sumando"))
-        ponSumandoCifrado(n);
-    else if (segundos && !(ok && n > 0))
+    if (nombre == QLatin1String("sumando"))
+        return ponSumandoCifrado(n);
+    if (segundos && !(ok && n > 0))
         return rechaza(QStringLiteral("los segundos son un número entero mayor que cero"));
-    else if (nombre == QLatin1String("segundos_conexion"))
-        ponSegundosConexion(n);
-    else if (nombre == QLatin1String("segundos_inactividad"))
-        ponSegundosInactividad(n);
-    else
-        return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
-    return true;
+    if (nombre == QLatin1String("segundos_conexion"))
+        return ponSegundosConexion(n);
+    if (nombre == QLatin1String("segundos_inactividad"))
+        return ponSegundosInactividad(n);
+    return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
 }

@@ -20,7 +20,7 @@ public:
     explicit Ajustes(QString carpeta = {}, bool usaLlavero = true);
 
     QString usuarioActualizacion() const;
-    void ponUsuarioActualizacion(const QString& usuario);
+    Fallo ponUsuarioActualizacion(const QString& usuario);
 
     QString claveActualizacion() const;
     bool ponClaveActualizacion(const QString& clave);
@@ -32,25 +32,29 @@ public:
     int sumandoCifrado() const;
     // The stored addend checked: error 13 when it is not a whole number, 6 when outside 0 to 255.
     Resultado<int> leeSumandoCifrado() const;
-    void ponSumandoCifrado(int sumando);
+    Fallo ponSumandoCifrado(int sumando);
 
     // The folder that stands for "C:\".
     QString raizC() const;
-    void ponRaizC(const QString& carpeta);
+    Fallo ponRaizC(const QString& carpeta);
 
     int segundosConexion() const;
     int segundosInactividad() const;
-    void ponSegundosConexion(int segundos);
-    void ponSegundosInactividad(int segundos);
+    Fallo ponSegundosConexion(int segundos);
+    Fallo ponSegundosInactividad(int segundos);
 
     // Where set, every printed document goes straight to a new PDF file in this folder, without a
     // window; empty for the print preview.
     QString carpetaPdf() const;
-    void ponCarpetaPdf(const QString& carpeta);
+    Fallo ponCarpetaPdf(const QString& carpeta);
 
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number, its reason in motivo.
+    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name, a bad number or a file that
+    // could not be saved, its reason in motivo.
     bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
+    // The same with the failure: 5 for an unknown name or a bad number, 61 when the settings file no
+    // longer fits on its disk, 70 when it cannot be written otherwise.
+    Fallo guardaPorNombre(const QString& nombre, const QString& valor);
 
     const QString& carpeta() const { return m_carpeta; }
 
@@ -61,7 +65,7 @@ private:
     bool preparaArchivo() const;
     QString archivoClave() const;
     QString valor(const QString& clave, const QString& predeterminado) const;
-    void guarda(const QString& clave, const QString& valor);
+    Fallo guarda(const QString& clave, const QString& valor);
     int entero(const QString& clave, int predeterminado, int minimo) const;
 
     QString m_carpeta;

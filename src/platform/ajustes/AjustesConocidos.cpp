@@ -4,7 +4,7 @@ namespace
 {
 using Efecto = AjusteConocido::Efecto;
 
-// Every name that Ajustes::ponPorNombre takes.
+// Every name that Ajustes::guardaPorNombre takes.
 constexpr AjusteConocido AJUSTES[] = {
     {"usuario_actualizacion", "usuario de la cuenta de actualización del servidor", Efecto::Inmediato},
     {"raiz_c", "carpeta que hace las veces de C:\\", Efecto::AlArrancar},

@@ -1,5 +1,6 @@
 #include "shell/logica/ServiciosQuembral.h"
 
+#include "platform/archivos/ArchivoAparte.h"
 #include "platform/texto/CodigoWindows.h"
 #include "platform/texto/LectorTexto.h"
 #include "shell/logica/Ayudas.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 namespace
 {
@@ -120,15 +120,17 @@ void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado
     const QString local = estado.rutas.archivo(CARPETA_C, nombre);
     bool conectado = false;
     const auto envia = [&]() -> Fallo {
-        QSaveFile archivo(local);
-        if (!archivo.open(QIODevice::WriteOnly)) {
+        // A fresh file of the user's alone put at the name: a link planted there is replaced, never
+        // written through.
+        ArchivoAparte archivo(local);
+        const bool escrito = archivo.abre(QFile::ReadOwner | QFile::WriteOwner) &&
+                             archivo.escribe(contenidoArchivoPassword(estado.NumPatente, estado.PassBanActual)) &&
+                             archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar);
+        if (!escrito && archivo.discoLleno())
+            return errorDiscoLleno(local);
+        if (!escrito)
             return Error{NumeroError::PERMISO_DENEGADO,
-                         QStringLiteral("No se pudo escribir el archivo %1: %2").arg(nombre, archivo.errorString())};
-        }
-        archivo.write(contenidoArchivoPassword(estado.NumPatente, estado.PassBanActual));
-        if (!archivo.commit())
-            return Error{NumeroError::PERMISO_DENEGADO,
-                         QStringLiteral("No se pudo escribir el archivo %1: %2").arg(nombre, archivo.errorString())};
+                         QStringLiteral("No se pudo escribir el archivo %1: %2").arg(nombre, archivo.error())};
         if (Fallo f = Conecta_Servidor(ftp, true, estado))
             return f;
         conectado = true;

@@ -29,12 +29,12 @@ Fallo carpetaDisponible(const QFileInfo& archivo)
     return std::nullopt;
 }
 
-bool vuelca(QFile& entrada, QFile& salida)
+bool vuelca(QFile& entrada, ArchivoAparte& salida)
 {
     constexpr qint64 BLOQUE = 256 * 1024;
     while (!entrada.atEnd()) {
         const QByteArray bytes = entrada.read(BLOQUE);
-        if (bytes.isEmpty() || salida.write(bytes) != bytes.size())
+        if (bytes.isEmpty() || !salida.escribe(bytes))
             return false;
     }
     return entrada.error() == QFile::NoError;
@@ -81,12 +81,18 @@ Fallo ArchivosLocales::copia(const QString& origen, const QString& destino, Copi
         return sinCopia(entrada.errorString());
     if (!salida.abre())
         return sinCopia(salida.error());
-    if (!vuelca(entrada, salida.archivo()))
-        return sinCopia(entrada.error() != QFile::NoError ? entrada.errorString() : salida.archivo().errorString());
+    if (!vuelca(entrada, salida)) {
+        if (salida.discoLleno())
+            return errorDiscoLleno(destino);
+        return sinCopia(entrada.error() != QFile::NoError ? entrada.errorString() : salida.error());
+    }
     if (Fallo f = Borra_Archivo(destino))
         return f;
-    if (!salida.ponEnSuSitio(disco, fuente.permissions()))
+    if (!salida.ponEnSuSitio(disco, fuente.permissions())) {
+        if (salida.discoLleno())
+            return errorDiscoLleno(destino);
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo escribir el archivo '%1'").arg(nativo(destino))};
+    }
     return std::nullopt;
 }
 

@@ -29,8 +29,8 @@ public:
 
     // Copies the file over any file of the destination's name, through a passing file of its own
     // beside it. Copying a file onto itself copies nothing. 68 when the folder of either file is not
-    // there (or none is configured: an empty path), 53 when the source is missing from its folder, 70
-    // when it cannot be read or written.
+    // there (or none is configured: an empty path), 53 when the source is missing from its folder, 61
+    // when the destination's disk is full, 70 when it cannot be read or written otherwise.
     virtual Fallo copia(const QString& origen, const QString& destino, Copia para);
 
     // Deletes the file when it exists, read-only or not; 68 when its folder is not there.

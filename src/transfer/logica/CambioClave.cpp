@@ -1,5 +1,6 @@
 #include "transfer/logica/CambioClave.h"
 
+#include "platform/archivos/ArchivoAparte.h"
 #include "shell/logica/Ayudas.h"
 #include "shell/logica/EstadoCompartido.h"
 #include "shell/logica/MensajesServidor.h"
@@ -8,7 +9,6 @@
 #include "transfer/logica/MensajesTransferencia.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace
@@ -57,11 +57,10 @@ CambioClave::Informe CambioClave::cambia(EstadoCompartido& estado, ClienteFtp& f
     if (!carpeta.isValid())
         return noEnviada(errorArchivo(raiz, carpeta.errorString()));
     const QString nombre = ArchivoClave::nombre(estado.NumPatente);
-    QFile archivo(carpeta.filePath(nombre));
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || archivo.write(contenido) != contenido.size() ||
-        !archivo.flush())
-        return noEnviada(errorArchivo(archivo.fileName(), archivo.errorString()));
-    archivo.close();
+    const QString ruta = carpeta.filePath(nombre);
+    ArchivoAparte archivo(ruta);
+    if (!archivo.abre() || !archivo.escribe(contenido) || !archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar))
+        return noEnviada(archivo.discoLleno() ? errorDiscoLleno(ruta) : errorArchivo(ruta, archivo.error()));
 
     if (Fallo f = Conecta_Servidor(ftp, false, estado))
         return noEnviada(*f);

@@ -1,5 +1,7 @@
 #include "transfer/logica/ConversionManual.h"
 
+#include "platform/archivos/ArchivoAparte.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,12 @@ QByteArray leeTodo(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Under a fresh name put in place when whole: a link at the name is replaced, and a full disk leaves
+// the cache without the file rather than with half of it.
 bool escribeTodo(const QString& ruta, const QByteArray& bytes)
 {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    ArchivoAparte archivo(ruta);
+    return archivo.abre() && archivo.escribe(bytes) && archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar);
 }
 } // namespace
 

@@ -1,9 +1,13 @@
 #include "ayudas/BdPrueba.h"
+#include "ayudas/AjustesEnDiscoLleno.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/Permisos.h"
 #include "platform/ajustes/Ajustes.h"
+#include "platform/rutas/MapaRutas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,4 +131,38 @@ TEST(Ajustes, elSumandoVaDe0a255)
     }
     QFile::remove(dir.filePath(QStringLiteral("Zuvuzo.conf")));
     EXPECT_EQ(*Ajustes(dir.path(), false).leeSumandoCifrado(), Ajustes::SUMANDO_PREDETERMINADO);
+}
+
+TEST(Ajustes, conElDiscoLlenoNadaSeDaPorGuardadoYNadaQuedaAMedias)
+{
+    AjustesEnDiscoLleno entorno;
+    ZV_AJUSTES_EN_DISCO_LLENO(entorno);
+    DiscoPequeno& disco = entorno.disco;
+    Ajustes& ajustes = *entorno.ajustes;
+    const QString conf = disco.carpeta() + QStringLiteral("/Zuvuzo.conf");
+    const QString lleno = QStringLiteral("Disco lleno: no cabe el archivo '%1'").arg(conf);
+    const Fallo f = ajustes.guardaPorNombre(QStringLiteral("raiz_c"), QString(200, u'c'));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numero, 61);
+    EXPECT_EQ(f->descripcion, lleno);
+    QString motivo;
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("sumando"), QStringLiteral("200"), &motivo));
+    EXPECT_EQ(motivo, lleno);
+    EXPECT_EQ(Ajustes(disco.carpeta(), false).sumandoCifrado(), 12);
+    EXPECT_EQ(ajustes.raizC(), raizCPredeterminada());
+    EXPECT_EQ(BdPrueba::leeArchivo(conf), "[cifrado]\nsumando=12\n");
+    EXPECT_EQ(ajustes.guardaPorNombre(QStringLiteral("sumando"), QStringLiteral("300"))->numero, 5);
+
+    // The password file: none is made empty, and one that was there stays whole.
+    EXPECT_FALSE(ajustes.ponClaveActualizacion(QString(5000, u's')));
+    EXPECT_FALSE(QFileInfo::exists(ajustes.archivoClaveActualizacion()));
+    ASSERT_TRUE(QFile::remove(disco.carpeta() + QStringLiteral("/relleno")));
+    ASSERT_TRUE(ajustes.ponClaveActualizacion(QStringLiteral("anterior")));
+    ASSERT_TRUE(disco.llena());
+    EXPECT_FALSE(ajustes.ponClaveActualizacion(QString(5000, u's')));
+    EXPECT_EQ(ajustes.claveActualizacion(), QStringLiteral("anterior"));
+    EXPECT_EQ(modoDe(ajustes.archivoClaveActualizacion()), 0600);
+    EXPECT_EQ(QDir(disco.carpeta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("cuenta_actualizacion.clave"), QStringLiteral("relleno"),
+                           QStringLiteral("Zuvuzo.conf")}));
 }
