@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -75,6 +76,11 @@ frmRevision::frmRevision(Servicios servicios, QWidget* padre)
     setWindowTitle(QString::fromUtf16(u"Revisión de Archivos de Respuesta"));
     construyeUi();
     Pantalla::colocaAlMostrar(*this);
+    // A dialog that gives the activation to another window of the program, not back to this one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* ventana) {
+        if (ventana && ventana != windowHandle() && ventana->modality() == Qt::NonModal)
+            m_trasDialogo = false;
+    });
     m_swpRevision = m_servicios.creaSuperficie(this);
     m_cdlgRevision = m_servicios.creaImpresionTexto(this);
     if (!m_servicios.ahora)

@@ -504,15 +504,24 @@ TEST(frmRevision, soloOtraVentanaDevuelveElFocoAlNumero)
         QTest::keyClick(ui.filRevision, Qt::Key_Up);
     }
 
-    // Another window of the program: coming back puts the focus in the number, its text selected.
+    // Another window of the program, also one that the closed dialog handed the activation to: coming
+    // back puts the focus in the number, its text selected.
     QWidget otra;
     otra.show();
-    otra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    EXPECT_EQ(w.focusWidget(), ui.txtArchivo);
-    EXPECT_EQ(ui.txtArchivo->selectedText(), QStringLiteral("*"));
+    for (const bool trasDialogo : {false, true}) {
+        SCOPED_TRACE(trasDialogo ? "tras un dialogo" : "directo");
+        ui.filRevision->setFocus();
+        if (trasDialogo) {
+            cierraElDialogoAlActivarse();
+            dialogos.first().second();
+        }
+        otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.focusWidget(), ui.txtArchivo);
+        EXPECT_EQ(ui.txtArchivo->selectedText(), QStringLiteral("*"));
+    }
 }
 
 TEST(frmRevision, unClicNoLlevaLaListaDeLadoYCadaArchivoLaMuestraDesdeSuPrimeraColumna)
