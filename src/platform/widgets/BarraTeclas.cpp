@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
-#include <QToolBar>
 #include <QStyle>
+#include <QToolBar>
 
 namespace
 {

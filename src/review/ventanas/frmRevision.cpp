@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QWindow>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -33,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QWindow>
 
 #include <utility>
 
