@@ -51,13 +51,20 @@ QStringList RecortesTexto::recortados(const QWidget& ventana)
         if (!w->isVisibleTo(&ventana) || w->width() <= 0)
             continue;
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+            if (l->text().isEmpty() || !l->pixmap().isNull())
                 continue;
+            // A wrapped caption needs the label's height for all its lines.
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    corta(*l, l->text());
+                continue;
+            }
             const int disponible = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
             if (l->fontMetrics().horizontalAdvance(l->text()) > disponible)
                 corta(*l, l->text());
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            if (!b->text().isEmpty() && b->sizeHint().width() > b->width())
+            // A button lower than it needs draws its caption over its picture.
+            if (!b->text().isEmpty() && (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height()))
                 corta(*b, b->text());
         } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             if (c->lineEdit() && !cabe(*c->lineEdit()))

@@ -14,7 +14,7 @@ namespace RecortesTexto
 bool cabe(const QLineEdit& campo);
 
 // The visible controls whose text is cut, each as "name: text": a label, button or check box narrower
-// than its text; a combo whose chosen item does not fit; a text field that shows neither its whole text
+// than its text, a wrapped label or a button lower than it; a combo whose chosen item does not fit; a text field that shows neither its whole text
 // nor its start; a list wider than its box (a horizontal scroll bar) or with a column narrower than its
 // rows.
 QStringList recortados(const QWidget& ventana);

@@ -7,6 +7,8 @@
 #include "catalogue/ventanas/frmCatErr.h"
 #include "catalogue/ventanas/frmMsgErr.h"
 #include "platform/ajustes/Ajustes.h"
+#include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Twips.h"
 #include "ayudas/DialogosGuionados.h"
 
 #include <QAction>
@@ -17,6 +19,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -31,7 +36,7 @@ namespace
 {
 constexpr int px(int twips)
 {
-    return twips / frmCatErr::TWIPS_POR_PIXEL;
+    return Twips::px(twips);
 }
 
 class frmCatErrTest : public ::testing::Test
@@ -414,4 +419,35 @@ TEST_F(frmCatErrTest, elCatalogoImpresoEnUnPdf)
         << avisos.avisos()[0].texto.toStdString();
     EXPECT_FALSE(ui().pgbErrores->isVisible());
     EXPECT_EQ(filas().size(), 49);
+}
+
+TEST_F(frmCatErrTest, unClicNoLlevaLaListaDeLadoYCadaBusquedaLaMuestraDesdeSuPrimeraColumna)
+{
+    filtra();
+    QTreeView* l = ui().lvwErrores;
+    QScrollBar* lado = l->horizontalScrollBar();
+    ASSERT_GT(lado->maximum(), 0);
+    // A click on the long description of a row: the key columns stay in sight.
+    const QModelIndex descripcion = l->model()->index(2, ModeloCatalogo::DESCRIPCION);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(descripcion).center());
+    EXPECT_EQ(l->currentIndex().row(), 2);
+    EXPECT_EQ(lado->value(), 0);
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_EQ(l->currentIndex().row(), 3);
+    EXPECT_EQ(lado->value(), 0);
+
+    // Scrolled sideways by hand, the list comes back to its first column with the next search.
+    lado->setValue(lado->maximum());
+    filtra();
+    EXPECT_EQ(lado->value(), 0);
+}
+
+TEST_F(frmCatErrTest, imprimirConLaImagenDeImprimirYLaVentanaEnteraEnLaPantalla)
+{
+    const auto imagen = [this](const QIcon& icono) { return icono.pixmap(24, 24).toImage(); };
+    const QIcon imprimir = ui().botones.value(QStringLiteral("imprimir"))->icon();
+    EXPECT_EQ(imagen(imprimir), imagen(BarraTeclas::imagenImprimir(ventana->style())));
+    EXPECT_NE(imagen(imprimir), imagen(ventana->style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    EXPECT_TRUE(ventana->screen()->availableGeometry().contains(ventana->frameGeometry()))
+        << ventana->frameGeometry().y() + ventana->frameGeometry().height();
 }

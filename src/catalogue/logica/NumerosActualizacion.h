@@ -9,6 +9,4 @@ constexpr int TABLA_NO_ENCONTRADA = 3078;     // an edition without one of the s
 constexpr int COLUMNA_NO_ENCONTRADA = 3265;   // a table of the edition without a column that is read
 constexpr int VALOR_NULO = 3314;              // a required column of the edition without a value
 constexpr int FORMATO_NO_RECONOCIDO = 3343;   // an archive or a database that cannot be read whole
-// The database reports that a table does not exist (0x80040E37).
-constexpr int TABLA_INEXISTENTE = static_cast<int>(0x80040E37u);
 } // namespace NumeroActualizacion

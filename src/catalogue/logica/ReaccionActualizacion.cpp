@@ -1,6 +1,5 @@
 #include "catalogue/logica/ReaccionActualizacion.h"
 
-#include "catalogue/logica/NumerosActualizacion.h"
 #include "platform/ftp/ErroresFtp.h"
 #include "shell/logica/MensajesServidor.h"
 
@@ -9,26 +8,23 @@ ReaccionActualizacion ReaccionesActualizacion::reaccion(const Error& error, int 
     ReaccionActualizacion r;
     switch (error.numero) {
     case NumeroFtp::NO_EXISTE:
-        r.sigue = true;
-        return r;
     case NumeroFtp::CANCELADA:
-    case NumeroActualizacion::TABLA_INEXISTENTE:
         return r;
     case NumeroFtp::SIN_COMUNICACION:
-        return {false, true, Avisos::Icono::Ninguno, QStringLiteral("No hay comunicación al servidor de validación"),
+        return {true, Avisos::Icono::Ninguno, QStringLiteral("No hay comunicación al servidor de validación"),
                 TITULO_APLICACION};
     case NumeroFtp::ACCESO_NEGADO:
     case 1014:
     case 1015:
-        return {false, true, Avisos::Icono::Critico, QStringLiteral("Usuario o Password no aceptado"), Avisos::TITULO};
+        return {true, Avisos::Icono::Critico, QStringLiteral("Usuario o Password no aceptado"), Avisos::TITULO};
     case NumeroFtp::SIN_CONEXION:
-        return {false, true, Avisos::Icono::Critico, MensajesServidor::sinConexion(tipoAcceso), Avisos::TITULO};
+        return {true, Avisos::Icono::Critico, MensajesServidor::sinConexion(tipoAcceso), Avisos::TITULO};
     default:
         break;
     }
     if (esTablaInexistente(error))
         return r;
-    return {false, true, Avisos::Icono::Ninguno,
+    return {true, Avisos::Icono::Ninguno,
             QStringLiteral("Error Número: %1\nDescripción: %2Proceso: Actualización del catálogo de errores")
                 .arg(error.numero)
                 .arg(error.descripcion),
@@ -37,6 +33,5 @@ ReaccionActualizacion ReaccionesActualizacion::reaccion(const Error& error, int 
 
 bool ReaccionesActualizacion::esTablaInexistente(const Error& error)
 {
-    return error.numero == NumeroActualizacion::TABLA_INEXISTENTE ||
-           (error.numero == NumeroError::BD_CONSULTA && error.descripcion.contains(QLatin1String("no such table")));
+    return error.numero == NumeroError::BD_CONSULTA && error.descripcion.contains(QLatin1String("no such table"));
 }

@@ -8,9 +8,7 @@
 // What the update run does with a failure, chosen by its number.
 struct ReaccionActualizacion
 {
-    // 1003: the file is not on the server; the run goes on without it.
-    bool sigue = false;
-    // Nothing to show (a cancelled operation, a table that does not exist).
+    // Nothing to show (a file not on the server, a cancelled operation, a table that does not exist).
     bool muestra = false;
     Avisos::Icono icono = Avisos::Icono::Ninguno;
     QString texto;

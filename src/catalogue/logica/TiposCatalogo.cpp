@@ -28,11 +28,40 @@ const TiposCatalogo::Tipo TIPOS[TiposCatalogo::NUMERO_TIPOS] = {
         {"consecutivo", Forma::Texto, "Consec", "Consec", "Consec.", 520}}}, 1300, 620},
 };
 // clang-format on
+
+// The width of key columns 2 to 4 where the kind has a key.
+constexpr int ANCHO_COLUMNA_CLAVE = 700;
 } // namespace
 
 const TiposCatalogo::Tipo& TiposCatalogo::tipo(int TipoCatalogo)
 {
     return TIPOS[TipoCatalogo >= 0 && TipoCatalogo < NUMERO_TIPOS ? TipoCatalogo : 0];
+}
+
+const TiposCatalogo::ColumnasLista& TiposCatalogo::columnasLista()
+{
+    static const ColumnasLista columnas{{
+        {QStringLiteral("Id"), 0, Qt::AlignLeft},
+        {QString(), 650, Qt::AlignHCenter},
+        {QString(), 650, Qt::AlignHCenter},
+        {QString(), 650, Qt::AlignHCenter},
+        {QString(), 650, Qt::AlignHCenter},
+        {QStringLiteral("Descripción del Error"), 9000, Qt::AlignLeft},
+    }};
+    return columnas;
+}
+
+TiposCatalogo::ColumnasLista TiposCatalogo::columnasLista(int TipoCatalogo)
+{
+    const Tipo& t = tipo(TipoCatalogo);
+    ColumnasLista columnas = columnasLista();
+    for (int n = 1; n <= MAXIMO_CLAVES; ++n) {
+        const bool usada = n <= t.claves;
+        columnas[n].titulo = usada ? QString::fromUtf8(t.clave[n - 1].lista) : QString();
+        if (n >= PRIMERA_COLUMNA_CON_ANCHO_DEL_TIPO)
+            columnas[n].ancho = usada ? ANCHO_COLUMNA_CLAVE : 0;
+    }
+    return columnas;
 }
 
 QStringList TiposCatalogo::nombres()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <array>
 
@@ -41,9 +42,23 @@ struct Tipo
 
 constexpr int NUMERO_TIPOS = 6;
 constexpr int MAXIMO_CLAVES = 4;
-// The width in twips of list columns 3 to 5 when the kind has a key there, 0 hiding them otherwise;
-// column 2 keeps the window's width.
-constexpr int ANCHO_COLUMNA_CLAVE = 700;
+
+// A column of the window's list: 0 the item's own text, 1 to 4 the key values, 5 the description.
+struct ColumnaLista
+{
+    QString titulo;
+    int ancho; // in twips; 0 hides the column
+    Qt::Alignment alineacion;
+};
+constexpr int COLUMNAS_LISTA = 6;
+constexpr int COLUMNA_DESCRIPCION = 5;
+using ColumnasLista = std::array<ColumnaLista, COLUMNAS_LISTA>;
+// The list's columns as the window is made.
+const ColumnasLista& columnasLista();
+// As a search of the kind leaves them: key columns titled for the kind, 2 to 4 as wide as its keys
+// need. The search sets only those widths: the others keep the window's, or the user's.
+ColumnasLista columnasLista(int TipoCatalogo);
+constexpr int PRIMERA_COLUMNA_CON_ANCHO_DEL_TIPO = 2;
 
 // A kind outside 0 to 5 is read as 0.
 const Tipo& tipo(int TipoCatalogo);

@@ -2,17 +2,7 @@
 
 #include <utility>
 
-namespace
-{
-Qt::Alignment alineacion(int columna)
-{
-    const bool clave = columna >= 1 && columna < ModeloCatalogo::DESCRIPCION;
-    return (clave ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-} // namespace
-
-ModeloCatalogo::ModeloCatalogo(QObject* padre)
-    : QAbstractTableModel(padre), m_titulos{QStringLiteral("Id"), {}, {}, {}, {}, QStringLiteral("Descripción del Error")}
+ModeloCatalogo::ModeloCatalogo(QObject* padre) : QAbstractTableModel(padre), m_columnas(TiposCatalogo::columnasLista())
 {
 }
 
@@ -31,7 +21,7 @@ QVariant ModeloCatalogo::data(const QModelIndex& indice, int rol) const
     if (!indice.isValid() || indice.row() >= m_lista.filas.size())
         return {};
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alineacion(indice.column()));
+        return QVariant::fromValue(m_columnas[indice.column()].alineacion | Qt::AlignVCenter);
     if (rol != Qt::DisplayRole)
         return {};
     const FilaCatalogo& fila = m_lista.filas[indice.row()];
@@ -47,9 +37,9 @@ QVariant ModeloCatalogo::headerData(int seccion, Qt::Orientation orientacion, in
     if (orientacion != Qt::Horizontal || seccion < 0 || seccion >= COLUMNAS)
         return {};
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alineacion(seccion));
+        return QVariant::fromValue(m_columnas[seccion].alineacion | Qt::AlignVCenter);
     if (rol == Qt::DisplayRole)
-        return m_titulos[seccion];
+        return m_columnas[seccion].titulo;
     return {};
 }
 
@@ -60,8 +50,8 @@ void ModeloCatalogo::reemplaza(ListaCatalogo lista)
     endResetModel();
 }
 
-void ModeloCatalogo::ponTitulo(int columna, const QString& titulo)
+void ModeloCatalogo::ponColumnas(const TiposCatalogo::ColumnasLista& columnas)
 {
-    m_titulos[columna] = titulo;
-    emit headerDataChanged(Qt::Horizontal, columna, columna);
+    m_columnas = columnas;
+    emit headerDataChanged(Qt::Horizontal, 0, COLUMNAS - 1);
 }

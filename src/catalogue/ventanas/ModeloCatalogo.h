@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/logica/FilaCatalogo.h"
+#include "catalogue/logica/TiposCatalogo.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -15,8 +16,8 @@ class ModeloCatalogo final : public QAbstractTableModel
     Q_DISABLE_COPY_MOVE(ModeloCatalogo)
 
 public:
-    static constexpr int COLUMNAS = 6;
-    static constexpr int DESCRIPCION = 5;
+    static constexpr int COLUMNAS = TiposCatalogo::COLUMNAS_LISTA;
+    static constexpr int DESCRIPCION = TiposCatalogo::COLUMNA_DESCRIPCION;
 
     explicit ModeloCatalogo(QObject* padre = nullptr);
 
@@ -27,10 +28,11 @@ public:
 
     // Every row at once: the view is reset once, not row by row.
     void reemplaza(ListaCatalogo lista);
-    void ponTitulo(int columna, const QString& titulo);
+    // The captions and alignments of the columns.
+    void ponColumnas(const TiposCatalogo::ColumnasLista& columnas);
     const ListaCatalogo& lista() const { return m_lista; }
 
 private:
     ListaCatalogo m_lista;
-    std::array<QString, COLUMNAS> m_titulos;
+    TiposCatalogo::ColumnasLista m_columnas;
 };

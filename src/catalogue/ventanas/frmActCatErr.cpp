@@ -4,6 +4,7 @@
 #include "platform/avisos/Avisos.h"
 #include "platform/ftp/ClienteFtp.h"
 #include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/Pantalla.h"
 #include "platform/widgets/Twips.h"
 #include "shell/ventanas/Imagenes.h"
 
@@ -55,6 +56,7 @@ frmActCatErr::frmActCatErr(EstadoCompartido& estado, CamposConfiguracion& campos
     m_actualizacion = std::make_unique<ActualizacionCatalogo>(estado, campos, *m_eftpActCatErr, salida, std::move(hoy));
     m_marcadores.fill(Marcador::Ninguno);
     construyeUi();
+    Pantalla::colocaAlMostrar(*this);
     Form_Load();
 }
 

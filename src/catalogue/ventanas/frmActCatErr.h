@@ -28,9 +28,6 @@ class frmActCatErr final : public QWidget, private SalidaActualizacion
     Q_DISABLE_COPY_MOVE(frmActCatErr)
 
 public:
-    // Sizes are in twips, 15 to a pixel.
-    static constexpr int TWIPS_POR_PIXEL = 15;
-
     frmActCatErr(EstadoCompartido& estado, CamposConfiguracion& campos, Avisos& avisos,
                  std::unique_ptr<ClienteFtp> eftpActCatErr, std::function<QDate()> hoy, QWidget* padre = nullptr);
     ~frmActCatErr() override;

@@ -10,6 +10,8 @@
 #include "platform/avisos/Dialogos.h"
 #include "platform/impresion/SuperficieQt.h"
 #include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/ListaReporte.h"
+#include "platform/widgets/Pantalla.h"
 #include "platform/widgets/Twips.h"
 
 #include <QAction>
@@ -58,6 +60,7 @@ frmCatErr::frmCatErr(Servicios servicios, QWidget* padre)
             [&ajustes] { return ajustes.carpetaPdf(); }, m_dialogos, this, QStringLiteral("Catálogo de Errores")});
     }
     construyeUi();
+    Pantalla::colocaAlMostrar(*this);
     Ajusta_Busqueda();
 }
 
@@ -77,7 +80,7 @@ void frmCatErr::construyeBarra()
         {QStringLiteral("filtrar"), QStringLiteral("Filtrar"), QStringLiteral("Ejecuta el filtro del catálogo de errores"),
          style()->standardIcon(QStyle::SP_FileDialogContentsView)},
         {QStringLiteral("imprimir"), QStringLiteral("Imprimir"), QStringLiteral("Imprime el catálogo de errores"),
-         style()->standardIcon(QStyle::SP_DialogSaveButton)},
+         BarraTeclas::imagenImprimir(style())},
         {QStringLiteral("cerrar"), QStringLiteral("Cerrar"), QStringLiteral("Cierra el Catálogo de Errores"),
          style()->standardIcon(QStyle::SP_DialogCloseButton)},
     };
@@ -140,7 +143,7 @@ void frmCatErr::construyeBusqueda()
 void frmCatErr::construyeLista()
 {
     m_modelo = new ModeloCatalogo(this);
-    ui.lvwErrores = new QTreeView(this);
+    ui.lvwErrores = new ListaReporte(this);
     ui.lvwErrores->setObjectName(QStringLiteral("lvwErrores"));
     ui.lvwErrores->setRootIsDecorated(false);
     ui.lvwErrores->setItemsExpandable(false);
@@ -152,10 +155,8 @@ void frmCatErr::construyeLista()
     ui.lvwErrores->header()->setStretchLastSection(false);
     ui.lvwErrores->header()->setSectionsMovable(false);
     ponGeometria(ui.lvwErrores, 0, 1560, 9900, 6135);
-    ponAncho(0, 0);
-    for (int c = 1; c < ModeloCatalogo::DESCRIPCION; ++c)
-        ponAncho(c, 650);
-    ponAncho(ModeloCatalogo::DESCRIPCION, 9000);
+    for (int c = 0; c < ModeloCatalogo::COLUMNAS; ++c)
+        ponAncho(c, TiposCatalogo::columnasLista()[c].ancho);
     connect(ui.lvwErrores, &QTreeView::doubleClicked, this, &frmCatErr::lvwErrores_DblClick);
 }
 
@@ -236,13 +237,10 @@ void frmCatErr::Llena_Lista(int TipoCatalogo, const FiltroCatalogo::Consulta& co
 
 void frmCatErr::ponColumnas(int TipoCatalogo)
 {
-    const TiposCatalogo::Tipo& tipo = TiposCatalogo::tipo(TipoCatalogo);
-    for (int n = 1; n <= TiposCatalogo::MAXIMO_CLAVES; ++n) {
-        const bool usada = n <= tipo.claves;
-        m_modelo->ponTitulo(n, usada ? QString::fromUtf8(tipo.clave[n - 1].lista) : QString());
-        if (n > 1)
-            ponAncho(n, usada ? TiposCatalogo::ANCHO_COLUMNA_CLAVE : 0);
-    }
+    const TiposCatalogo::ColumnasLista columnas = TiposCatalogo::columnasLista(TipoCatalogo);
+    m_modelo->ponColumnas(columnas);
+    for (int c = TiposCatalogo::PRIMERA_COLUMNA_CON_ANCHO_DEL_TIPO; c <= TiposCatalogo::MAXIMO_CLAVES; ++c)
+        ponAncho(c, columnas[c].ancho);
 }
 
 void frmCatErr::lvwErrores_DblClick()

@@ -35,9 +35,6 @@ class frmCatErr final : public QWidget
     Q_DISABLE_COPY_MOVE(frmCatErr)
 
 public:
-    // Sizes are in twips, 15 to a pixel.
-    static constexpr int TWIPS_POR_PIXEL = 15;
-
     struct Servicios
     {
         const BaseDatos& Conexion;

@@ -1,10 +1,12 @@
 #include "catalogue/ventanas/frmMsgErr.h"
 
+#include "platform/widgets/Twips.h"
+
 #include <QTextEdit>
 
 namespace
 {
-constexpr int TWIPS_POR_PIXEL = 15;
+using Twips::px;
 
 QTextEdit* caja(QWidget* padre, const QString& nombre, int arriba, int alto)
 {
@@ -17,7 +19,7 @@ QTextEdit* caja(QWidget* padre, const QString& nombre, int arriba, int alto)
     letra.setBold(true);
     letra.setPointSizeF(9.75);
     t->setFont(letra);
-    t->setGeometry(0, arriba / TWIPS_POR_PIXEL, 7935 / TWIPS_POR_PIXEL, alto / TWIPS_POR_PIXEL);
+    Twips::ponGeometria(t, 0, arriba, 7935, alto);
     return t;
 }
 } // namespace
@@ -33,7 +35,7 @@ frmMsgErr::frmMsgErr(QWidget* padre)
 
 void frmMsgErr::construyeUi()
 {
-    setFixedSize(7935 / TWIPS_POR_PIXEL, 3135 / TWIPS_POR_PIXEL);
+    setFixedSize(px(7935), px(3135));
     ui.rtbErr1 = caja(this, QStringLiteral("rtbErr1"), 0, 615);
     ui.rtbErr2 = caja(this, QStringLiteral("rtbErr2"), 600, 2535);
     setTabOrder(ui.rtbErr2, ui.rtbErr1);

@@ -14,29 +14,31 @@ int ComparacionTexto::compara(const QString& a, const QString& b)
 
 namespace
 {
-bool comoDesde(const QString& t, qsizetype i, const QString& p, qsizetype j)
+// Greedy match that on a mismatch goes back only to the last "%": what an earlier "%" could still
+// take, the last one takes too. At most text × pattern steps.
+bool comoPlegado(const QString& t, const QString& p)
 {
-    while (j < p.size()) {
-        const QChar c = p[j];
-        if (c == QLatin1Char('%')) {
-            while (j < p.size() && p[j] == QLatin1Char('%'))
-                ++j;
-            if (j == p.size())
-                return true;
-            for (qsizetype k = i; k <= t.size(); ++k) {
-                if (comoDesde(t, k, p, j))
-                    return true;
-            }
+    qsizetype i = 0;
+    qsizetype j = 0;
+    qsizetype ultimoPorcentaje = -1;
+    qsizetype reanudaEn = 0;
+    while (i < t.size()) {
+        if (j < p.size() && p[j] == QLatin1Char('%')) {
+            ultimoPorcentaje = ++j;
+            reanudaEn = i;
+        } else if (j < p.size() && (p[j] == QLatin1Char('_') || p[j] == t[i])) {
+            ++i;
+            ++j;
+        } else if (ultimoPorcentaje >= 0) {
+            j = ultimoPorcentaje;
+            i = ++reanudaEn;
+        } else {
             return false;
         }
-        if (i >= t.size())
-            return false;
-        if (c != QLatin1Char('_') && c != t[i])
-            return false;
-        ++i;
-        ++j;
     }
-    return i == t.size();
+    while (j < p.size() && p[j] == QLatin1Char('%'))
+        ++j;
+    return j == p.size();
 }
 
 QString textoDe(sqlite3_value* valor)
@@ -66,7 +68,7 @@ void funcionLike(sqlite3_context* contexto, int argc, sqlite3_value** argv)
 
 bool ComparacionTexto::como(const QString& texto, const QString& patron)
 {
-    return comoDesde(pliega(texto), 0, pliega(patron), 0);
+    return comoPlegado(pliega(texto), pliega(patron));
 }
 
 bool ComparacionTexto::registra(sqlite3* bd)

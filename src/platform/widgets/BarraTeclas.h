@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QStyle;
 class QToolBar;
 class QWidget;
 
@@ -24,7 +25,11 @@ struct Boton
     QIcon imagen;
 };
 
-// The toolbar, not movable; its actions by key go into acciones.
+// The toolbar, not movable; its actions by key go into acciones. The pictures are of tamanoImagen, or
+// smaller where the toolbar is too low for them over their captions.
 QToolBar* crea(QWidget* ventana, const QString& nombre, QSize tamanoImagen, const QList<Boton>& botones,
                const std::function<void(const QString&)>& pulsa, QHash<QString, QAction*>& acciones);
+
+// The picture of a print button: the desktop's, or the style's where the desktop has none.
+QIcon imagenImprimir(const QStyle* estilo);
 } // namespace BarraTeclas

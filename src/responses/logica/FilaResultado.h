@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <array>
 
@@ -22,9 +23,20 @@ struct FilaResultado
     // Columns 4 to 10, hidden: "Dato0" to "Dato6".
     std::array<QString, DATOS> dato;
 
+    // How the review window's list shows a column.
+    struct ColumnaLista
+    {
+        QString titulo;
+        // In twips; 0 hides the column, which still carries its data.
+        int ancho;
+        Qt::Alignment alineacion;
+    };
+
     // Column n, 0 to 10; empty text for any other n.
     QString columna(int n) const;
-    // The list's column header: empty for column 0, "Dato0" to "Dato6" for 4 to 10.
+    // The list's columns 0 to 10.
+    static const std::array<ColumnaLista, COLUMNAS>& columnasLista();
+    // The list's column header: empty for column 0, "Dato0" to "Dato6" for 4 to 10, and for any other n.
     static QString encabezado(int n);
 
     bool operator==(const FilaResultado&) const = default;

@@ -4,10 +4,9 @@
 
 namespace
 {
-// "Resultado" and "Operación" are centred, the rest starts at the left.
 Qt::Alignment alineacion(int columna)
 {
-    return (columna == 1 || columna == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    return FilaResultado::columnasLista()[columna].alineacion | Qt::AlignVCenter;
 }
 } // namespace
 
@@ -34,7 +33,7 @@ QVariant ModeloResultados::data(const QModelIndex& indice, int rol) const
 
 QVariant ModeloResultados::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
-    if (orientacion != Qt::Horizontal)
+    if (orientacion != Qt::Horizontal || seccion < 0 || seccion >= FilaResultado::COLUMNAS)
         return {};
     if (rol == Qt::DisplayRole)
         return FilaResultado::encabezado(seccion);

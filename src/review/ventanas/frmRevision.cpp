@@ -1,7 +1,10 @@
 #include "review/ventanas/frmRevision.h"
 
 #include "platform/avisos/Avisos.h"
+#include "platform/widgets/AjusteTexto.h"
 #include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/ListaReporte.h"
+#include "platform/widgets/Pantalla.h"
 #include "platform/widgets/Twips.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/TipoRespuesta.h"
@@ -13,6 +16,7 @@
 #include "shell/logica/EstadoCompartido.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -22,13 +26,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QWindow>
 
 #include <utility>
 
@@ -63,9 +67,6 @@ QTextEdit* cajaTexto(QWidget* padre, const QString& nombre)
     t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return t;
 }
-
-// Widths in twips of the visible columns; the others carry their data unseen.
-constexpr std::array<std::pair<int, int>, 3> ANCHOS{{{1, 1500}, {2, 1200}, {3, 8000}}};
 } // namespace
 
 frmRevision::frmRevision(Servicios servicios, QWidget* padre)
@@ -74,6 +75,12 @@ frmRevision::frmRevision(Servicios servicios, QWidget* padre)
     setObjectName(QStringLiteral("frmRevision"));
     setWindowTitle(QString::fromUtf16(u"Revisión de Archivos de Respuesta"));
     construyeUi();
+    Pantalla::colocaAlMostrar(*this);
+    // A dialog that gives the activation to another window of the program, not back to this one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* ventana) {
+        if (ventana && ventana != windowHandle() && ventana->modality() == Qt::NonModal)
+            m_trasDialogo = false;
+    });
     m_swpRevision = m_servicios.creaSuperficie(this);
     m_cdlgRevision = m_servicios.creaImpresionTexto(this);
     if (!m_servicios.ahora)
@@ -117,6 +124,8 @@ void frmRevision::construyeUi()
     connect(ui.cboRevision, &QComboBox::activated, this, &frmRevision::cboRevision_Click);
     connect(ui.cboRevision->lineEdit(), &QLineEdit::textEdited, this, &frmRevision::cboRevision_Change);
     ponGeometria(ui.cboRevision, 4200, 880, 2895, 360);
+    // Wide enough for its longest item.
+    AjusteTexto::anchoParaItems(*ui.cboRevision);
 
     ui.filRevision = control<QListWidget>(this, QStringLiteral("filRevision"));
     ui.filRevision->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -126,7 +135,7 @@ void frmRevision::construyeUi()
     ponGeometria(ui.filRevision, 120, 1320, 2175, 1260);
 
     m_resultados = new ModeloResultados(this);
-    ui.lvwRevision_1 = control<QTreeView>(this, QStringLiteral("lvwRevision_1"));
+    ui.lvwRevision_1 = control<ListaReporte>(this, QStringLiteral("lvwRevision_1"));
     QTreeView* lista = ui.lvwRevision_1;
     lista->setModel(m_resultados);
     lista->setRootIsDecorated(false);
@@ -138,11 +147,11 @@ void frmRevision::construyeUi()
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lista->header()->setStretchLastSection(false);
     lista->header()->setSectionsMovable(false);
-    for (int c = 0; c < FilaResultado::COLUMNAS; ++c)
-        lista->setColumnHidden(c, true);
-    for (const auto& [columna, ancho] : ANCHOS) {
-        lista->setColumnHidden(columna, false);
-        lista->setColumnWidth(columna, px(ancho));
+    for (int c = 0; c < FilaResultado::COLUMNAS; ++c) {
+        const int ancho = FilaResultado::columnasLista()[c].ancho;
+        lista->setColumnHidden(c, ancho == 0);
+        if (ancho > 0)
+            lista->setColumnWidth(c, px(ancho));
     }
     QPalette paleta = lista->viewport()->palette();
     paleta.setBrush(QPalette::Base, QBrush(m_servicios.fondoLista));
@@ -169,13 +178,15 @@ void frmRevision::construyeUi()
     ponGeometria(ui.rtbRevision, 1320, 3720, 9015, 975);
     ui.rtbDetalle = control<VisorDetalle>(this, QStringLiteral("rtbDetalle"));
     ponGeometria(ui.rtbDetalle, 0, 4680, 10335, 1575);
+    for (int i = 1; i <= 3; ++i)
+        AjusteTexto::cabeEnEtiqueta(*ui.lblRevision[i]);
 }
 
 void frmRevision::construyeBarra()
 {
     const QList<BarraTeclas::Boton> botones = {
         {QStringLiteral("imprimir"), QStringLiteral("      Imprimir      "),
-         QStringLiteral("Imprime el reporte del resultado"), style()->standardIcon(QStyle::SP_FileDialogDetailedView)},
+         QStringLiteral("Imprime el reporte del resultado"), BarraTeclas::imagenImprimir(style())},
         {QStringLiteral("salir"), QStringLiteral("Salir"), QStringLiteral("Cierra el módulo de revisión de archivos"),
          style()->standardIcon(QStyle::SP_DialogCloseButton)},
     };
@@ -193,14 +204,6 @@ void frmRevision::Form_Load()
 
 void frmRevision::showEvent(QShowEvent* evento)
 {
-    if (!m_centrada) {
-        m_centrada = true;
-        if (const QScreen* pantalla = screen()) {
-            QRect marco = frameGeometry();
-            marco.moveCenter(pantalla->availableGeometry().center());
-            move(marco.topLeft());
-        }
-    }
     QWidget::showEvent(evento);
     // Shown again from the main window: the number box takes the focus as the window comes up.
     Form_Activate();
@@ -208,8 +211,15 @@ void frmRevision::showEvent(QShowEvent* evento)
 
 void frmRevision::changeEvent(QEvent* evento)
 {
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    if (evento->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            // Its own message boxes and the print dialogs are modal; any other window of the program is not.
+            const QWidget* siguiente = QApplication::activeWindow();
+            m_trasDialogo = siguiente && siguiente->isModal();
+        } else if (!std::exchange(m_trasDialogo, false)) {
+            Form_Activate();
+        }
+    }
     QWidget::changeEvent(evento);
 }
 
@@ -319,8 +329,10 @@ void frmRevision::Muestra_Detalle()
         CatalogoRevision catalogo(m_servicios.estado.Conexion);
         return ::Muestra_Detalle(tipoElegido(), fila, catalogo);
     }();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         ui.lblRevision[i + 1]->setText(detalle.titulos[i]);
+        AjusteTexto::cabeEnEtiqueta(*ui.lblRevision[i + 1]);
+    }
     ui.txtRevision_0->setText(detalle.tipoError);
     ui.txtRevision_0->setCursorPosition(0);
     ui.txtRevision_1->setPlainText(detalle.descripcion);

@@ -37,9 +37,6 @@ class frmRevision final : public QWidget
     Q_DISABLE_COPY_MOVE(frmRevision)
 
 public:
-    // Sizes are in twips, 15 to a pixel.
-    static constexpr int TWIPS_POR_PIXEL = 15;
-
     struct Servicios
     {
         EstadoCompartido& estado;
@@ -113,5 +110,6 @@ private:
     std::unique_ptr<ImpresionTexto> m_cdlgRevision;
     QString m_carpeta;
     QString m_patron;
-    bool m_centrada = false;
+    // The window lost the activation to a modal dialog, which gives it back as it closes.
+    bool m_trasDialogo = false;
 };

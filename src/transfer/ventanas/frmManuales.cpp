@@ -1,6 +1,7 @@
 #include "transfer/ventanas/frmManuales.h"
 
 #include "platform/rutas/MapaRutas.h"
+#include "platform/widgets/Twips.h"
 #include "transfer/logica/ConversionManual.h"
 
 #include <QCloseEvent>
@@ -10,13 +11,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-namespace
-{
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-} // namespace
+using Twips::px;
 
 QString frmManuales::documento(const MapaRutas& rutas)
 {

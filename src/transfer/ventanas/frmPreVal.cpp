@@ -3,7 +3,9 @@
 #include "platform/archivos/ListaArchivos.h"
 #include "platform/avisos/Dialogos.h"
 #include "platform/ftp/ClienteFtp.h"
+#include "platform/widgets/AjusteTexto.h"
 #include "platform/widgets/BarraTeclas.h"
+#include "platform/widgets/ColumnaQueLlena.h"
 #include "platform/widgets/Twips.h"
 #include "shell/logica/CamposConfiguracion.h"
 #include "shell/logica/EstadoCompartido.h"
@@ -27,7 +29,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,27 +67,13 @@ QToolButton* botonConImagen(QWidget* padre, const QString& nombre, ImagenesTrans
 qreal puntosQueCaben(const QComboBox* combo)
 {
     constexpr qreal PUNTOS_MINIMOS = 6;
-    // The field's own margins around its text, and a pixel for the cursor.
-    constexpr int MARGENES_CAMPO = 2 * 2 + 1;
-    QStyleOptionComboBox opcion;
-    opcion.initFrom(combo);
-    opcion.editable = true;
-    opcion.frame = combo->hasFrame();
-    opcion.rect = QRect(QPoint(), combo->size());
-    const int disponible =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, combo).width() -
-        MARGENES_CAMPO;
+    const int disponible = AjusteTexto::anchoCampo(*combo);
     QFont letra = combo->font();
     letra.setBold(true);
     qreal puntos = letra.pointSizeF();
     for (; puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
         letra.setPointSizeF(puntos);
-        const QFontMetrics medida(letra);
-        int ancho = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            ancho = qMax(ancho, medida.horizontalAdvance(combo->itemText(i)) - qMin(0, medida.minLeftBearing()) -
-                                    qMin(0, medida.minRightBearing()));
-        if (ancho <= disponible)
+        if (AjusteTexto::anchoItems(*combo, letra) <= disponible)
             break;
     }
     return puntos;
@@ -204,8 +191,6 @@ void frmPreVal::construyeUi()
         vista->setModel(modelo);
         vista->header()->setStretchLastSection(false);
         vista->header()->setSectionsMovable(false);
-        // The name takes what the other shown column leaves, so the list never scrolls sideways.
-        vista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         vista->setColumnWidth(0, px(2000));
         ponFondo(vista);
         vista->installEventFilter(this);
@@ -221,6 +206,9 @@ void frmPreVal::construyeUi()
     for (int c = FilaRecepcion::ESTADOPREV; c < FilaRecepcion::COLUMNAS; ++c)
         recepcion->setColumnHidden(c, c != FilaRecepcion::HORAENVIO);
     recepcion->header()->setSectionResizeMode(FilaRecepcion::HORAENVIO, QHeaderView::ResizeToContents);
+    // The name takes what the other shown column leaves, every name whole.
+    for (QTreeView* vista : {envio, recepcion})
+        ColumnaQueLlena::aplica(*vista, 0);
     ponGeometria(recepcion, 6000, 1740, 3015, 2085);
 
     ui.cmdPreVal = botonConImagen(this, QStringLiteral("cmdPreVal"), ImagenesTransferencia::Boton::Elimina,

@@ -37,9 +37,6 @@ class frmPreVal final : public QWidget
     Q_DISABLE_COPY_MOVE(frmPreVal)
 
 public:
-    // Sizes are in twips, 15 to a pixel.
-    static constexpr int TWIPS_POR_PIXEL = 15;
-
     explicit frmPreVal(ModuloTransferencia& modulo, QWidget* padre = nullptr);
     ~frmPreVal() override;
 

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -90,6 +92,9 @@ TEST_F(frmActCatErrTest, susControlesComoSeDisenaron)
     EXPECT_EQ(ui.lblResult->text(), QString());
     EXPECT_EQ(marcadores(), QList<M>({M::Ninguno, M::Ninguno, M::Ninguno, M::Ninguno}));
     marcadoresConImagen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_ventana.get()));
+    EXPECT_TRUE(m_ventana->screen()->availableGeometry().contains(m_ventana->frameGeometry()));
+    EXPECT_EQ(RecortesTexto::recortados(*m_ventana), QStringList());
 }
 
 TEST_F(frmActCatErrTest, actualizarMuestraElAvanceYLaCajaDeCierreSoloOcultaLaVentana)

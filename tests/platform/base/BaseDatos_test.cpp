@@ -1,5 +1,6 @@
 #include "ayudas/BdPrueba.h"
 #include "platform/bd/BaseDatos.h"
+#include "platform/bd/ComparacionTexto.h"
 #include "platform/bd/Valores.h"
 
 #include <QFile>
@@ -160,6 +161,46 @@ TEST_F(BaseDatosTest, compararTextoIgnoraMayusculasTambienAcentuadas)
     const auto guionBajo = m_bd.consulta(QStringLiteral("select codigo from informacion where texto like ?"),
                                          {QStringLiteral("_rbol%")});
     EXPECT_EQ(guionBajo->count(), 1);
+}
+
+TEST(ComparacionTexto, comoSigueLasReglasDeLike)
+{
+    struct Caso
+    {
+        const char16_t* texto;
+        const char16_t* patron;
+        bool coincide;
+    };
+    const Caso casos[] = {
+        {u"abc", u"abc", true},     {u"abc", u"ab", false},       {u"ab", u"abc", false},
+        {u"", u"", true},           {u"", u"%", true},            {u"", u"_", false},
+        {u"abc", u"___", true},     {u"abc", u"____", false},     {u"abc", u"%%", true},
+        {u"abc", u"a%", true},      {u"abc", u"%c", true},        {u"abc", u"%b", false},
+        {u"abc", u"a%%c", true},    {u"abc", u"a%b%c", true},     {u"ab", u"a%_%b", false},
+        {u"abcabd", u"%abd", true}, {u"aab", u"%ab", true},       {u"abab", u"%ab%ab", true},
+        {u"mississippi", u"m%issip%i", true},                     {u"mississippi", u"%sip%sip%", false},
+        {u"ÁRBOL Ñandú", u"%árbol ñ%", true},                     {u"Árbol", u"_RBOL", true},
+        {u"ÉXITO", u"éxito", true}, {u"exito", u"éxito", false},
+    };
+    for (const Caso& c : casos) {
+        const QString texto = QString::fromUtf16(c.texto);
+        const QString patron = QString::fromUtf16(c.patron);
+        EXPECT_EQ(ComparacionTexto::como(texto, patron), c.coincide) << qPrintable(texto) << " like " << qPrintable(patron);
+    }
+}
+
+TEST_F(BaseDatosTest, unPatronDeMuchosPorcentajesNoSeAtasca)
+{
+    // One "%" after another over a long description: a matcher that tries every split of the text
+    // among them never ends.
+    const QString largo(255, QLatin1Char('a'));
+    ASSERT_TRUE(m_bd.ejecuta(QStringLiteral("insert into informacion (codigo, texto) values (1, ?), (2, ?)"),
+                             {largo, largo.left(254) + QLatin1Char('z')}));
+    const QString patron = QStringLiteral("_%").repeated(40) + QLatin1Char('z');
+    const auto r = m_bd.consulta(QStringLiteral("select codigo from informacion where texto like ?"), {patron});
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->count(), 1);
+    EXPECT_EQ(r->texto(0, u"codigo"), QStringLiteral("2"));
 }
 
 TEST(ValoresBd, fechasYSiNo)

@@ -16,6 +16,10 @@
 #include <QPrintDialog>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -442,4 +446,130 @@ TEST(frmRevision, imprimirSegunElTipo)
     EXPECT_TRUE(leePdf(pdfs[0]).texto().startsWith(QStringLiteral("PREVALIDACION GUARDADA <b>no es html</b>")));
     EXPECT_TRUE(v.avisos.avisos().isEmpty());
     EXPECT_TRUE(w.isVisible());
+}
+
+namespace
+{
+// Closes the modal dialog that is about to open as soon as it has taken the activation.
+void cierraElDialogoAlActivarse()
+{
+    auto* reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [reloj] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isActiveWindow()) {
+            modal->close();
+            reloj->deleteLater();
+        }
+    });
+    reloj->start();
+}
+} // namespace
+
+TEST(frmRevision, soloOtraVentanaDevuelveElFocoAlNumero)
+{
+    VentanaRevision v;
+    copiaValidacion(v);
+    frmRevision& w = v.abre();
+    const auto& ui = v.ui();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    v.eligeTipo(TipoRespuesta::Validacion);
+    v.numero(QStringLiteral("*"));
+    ui.filRevision->setFocus();
+    v.eligeArchivo(QStringLiteral("m1234001.err"));
+
+    // Its message boxes (owned by the main window, or by none) and its print dialogs: when they close, the
+    // user goes on where he was, and the next key does not replace the number.
+    const QList<std::pair<const char*, std::function<void()>>> dialogos{
+        {"mensaje", [] {
+             QMessageBox caja(QMessageBox::Critical, QStringLiteral("VELTRANO"), QStringLiteral("No se encuentra el archivo juliano"));
+             caja.exec();
+         }},
+        {"dialogo de la ventana", [&w] {
+             QDialog dialogo(&w);
+             dialogo.exec();
+         }},
+    };
+    for (const auto& [nota, abreDialogo] : dialogos) {
+        SCOPED_TRACE(nota);
+        cierraElDialogoAlActivarse();
+        abreDialogo();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.focusWidget(), ui.filRevision);
+        EXPECT_FALSE(ui.txtArchivo->hasSelectedText());
+        QTest::keyClick(ui.filRevision, Qt::Key_Down);
+        EXPECT_EQ(ui.filRevision->currentItem()->text(), QStringLiteral("m1234002.err"));
+        EXPECT_EQ(ui.txtArchivo->text(), QStringLiteral("*"));
+        QTest::keyClick(ui.filRevision, Qt::Key_Up);
+    }
+
+    // Another window of the program, also one that the closed dialog handed the activation to: coming
+    // back puts the focus in the number, its text selected.
+    QWidget otra;
+    otra.show();
+    for (const bool trasDialogo : {false, true}) {
+        SCOPED_TRACE(trasDialogo ? "tras un dialogo" : "directo");
+        ui.filRevision->setFocus();
+        if (trasDialogo) {
+            cierraElDialogoAlActivarse();
+            dialogos.first().second();
+        }
+        otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.focusWidget(), ui.txtArchivo);
+        EXPECT_EQ(ui.txtArchivo->selectedText(), QStringLiteral("*"));
+    }
+}
+
+TEST(frmRevision, unClicNoLlevaLaListaDeLadoYCadaArchivoLaMuestraDesdeSuPrimeraColumna)
+{
+    VentanaRevision v;
+    copiaValidacion(v);
+    v.abre();
+    QTreeView* lista = v.ui().lvwRevision_1;
+    QScrollBar* lado = lista->horizontalScrollBar();
+    v.eligeTipo(TipoRespuesta::Validacion);
+    v.numero(QStringLiteral("*"));
+    v.eligeArchivo(QStringLiteral("m1234001.err"));
+    ASSERT_GT(lado->maximum(), 0);
+    // A click on the long third column of a row selects it and leaves "Resultado" and "Operación" in sight.
+    const QModelIndex firma = lista->model()->index(2, 3);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(firma).center());
+    EXPECT_EQ(lista->currentIndex().row(), 2);
+    EXPECT_EQ(lado->value(), 0);
+    EXPECT_FALSE(v.ui().txtRevision_1->toPlainText().isEmpty());
+
+    lado->setValue(lado->maximum());
+    v.eligeArchivo(QStringLiteral("m1234002.err"));
+    EXPECT_EQ(lado->value(), 0);
+}
+
+TEST(frmRevision, cadaTituloYCadaTipoSeLeenEnterosYLaVentanaCabeEnLaPantalla)
+{
+    VentanaRevision v;
+    frmRevision& w = v.abre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    EntornoRevision::copia(QStringLiteral("p1234001.045"), v.e.carpeta(QStringLiteral("api_rec")));
+    EntornoRevision::copia(QStringLiteral("I1234001.045"), v.e.carpeta(QStringLiteral("api_env")));
+    const QString barra = QStringLiteral("lvwRevision_1: barra de desplazamiento horizontal");
+    for (int tipo = 0; tipo < TiposRespuesta::CUANTOS; ++tipo) {
+        SCOPED_TRACE(tipo);
+        v.eligeTipo(TiposRespuesta::deIndice(tipo).value());
+        QStringList cortados = RecortesTexto::recortados(w);
+        cortados.removeAll(barra);
+        EXPECT_EQ(cortados, QStringList());
+    }
+    // The wharfage payer's captions, one under the other.
+    v.eligeTipo(TipoRespuesta::MuellajesApi);
+    v.eligeArchivo(QStringLiteral("p1234001.045"));
+    v.clicFila(0);
+    ASSERT_EQ(v.ui().lblRevision[2]->text(), u(u"Nombre o Razón Social"));
+    QStringList cortados = RecortesTexto::recortados(w);
+    cortados.removeAll(barra);
+    EXPECT_EQ(cortados, QStringList());
+    RecortesTexto::guardaCaptura(w, QStringLiteral("frmRevision_muellajes"));
 }

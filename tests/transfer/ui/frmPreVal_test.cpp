@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -465,4 +467,33 @@ TEST(frmPreVal, comoLaVeElUsuario)
     // The sizes the window was given, at 15 twips to a pixel.
     EXPECT_EQ(v.size(), QSize(604, 418));
     RecortesTexto::guardaCaptura(v, QStringLiteral("frmPreVal"));
+}
+
+TEST(frmPreVal, laListaDeRecepcionMuestraCadaNombreEnteroConOSinBarra)
+{
+    const LocalePrueba mexico(QLocale(QLocale::Spanish, QLocale::Mexico));
+    VentanaPrueba p;
+    frmPreVal& v = p.abre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QTreeView* lista = v.controles().lvwPreVal[1];
+    const QString barraHorizontal = QStringLiteral("lvwPreVal_1: barra de desplazamiento horizontal");
+    // From one row to more than the box shows, when the vertical scroll bar takes its room: no column
+    // is cut, and the names are in sight whole (the time, where the room is short, a scroll away).
+    for (int filas = 1; filas <= 12; ++filas) {
+        SCOPED_TRACE(filas);
+        FilaRecepcion recibo;
+        recibo.texto = QStringLiteral("M1234%1.351").arg(filas, 3, 10, QLatin1Char('0'));
+        recibo.HoraEnvio = QLocale().toString(QTime(23, 59), QStringLiteral("hh:mm Ap"));
+        recibo.imagen = 2;
+        v.listas().recepcion().agrega(recibo);
+        QCoreApplication::processEvents();
+        QStringList cortados = RecortesTexto::recortados(v);
+        cortados.removeAll(barraHorizontal);
+        EXPECT_EQ(cortados, QStringList());
+        EXPECT_LE(lista->header()->sectionSize(0), lista->viewport()->width());
+        EXPECT_EQ(lista->horizontalScrollBar()->value(), 0);
+        if (filas < 7)
+            EXPECT_FALSE(lista->horizontalScrollBar()->isVisible()) << "con lugar, el nombre llena lo que deja la hora";
+    }
+    EXPECT_TRUE(lista->verticalScrollBar()->isVisible());
 }

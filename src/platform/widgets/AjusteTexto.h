@@ -1,0 +1,19 @@
+#pragma once
+
+class QComboBox;
+class QFont;
+class QLabel;
+
+namespace AjusteTexto
+{
+// A caption that wraps: its letter becomes the largest, up to the window's, at which the wrapped text
+// fits the label whole. Run again after each change of the text.
+void cabeEnEtiqueta(QLabel& etiqueta);
+
+// The room for text in an editable combo's field at its present size.
+int anchoCampo(const QComboBox& combo);
+// The width of the combo's widest item in the letter.
+int anchoItems(const QComboBox& combo, const QFont& letra);
+// Widens an editable combo, never narrows it, so that every item reads whole in its field.
+void anchoParaItems(QComboBox& combo);
+} // namespace AjusteTexto
