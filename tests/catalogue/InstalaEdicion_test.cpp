@@ -1,6 +1,6 @@
 #include "EntornoActualizacion.h"
 #include "catalogue/logica/InstalaEdicion.h"
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 
 #include <QTemporaryDir>
 
@@ -21,7 +21,7 @@ protected:
     {
         BdPrueba::ejecutaSql(m_entorno.rutaBd(), BdPrueba::catalogoMuestra());
         ASSERT_EQ(estado().rsParametros.carga(estado().Conexion), std::nullopt);
-        const auto r = leeEdicionAccess(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
+        const auto r = LectorAccessAislado::leeTodo(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
         ASSERT_TRUE(r.ok());
         m_edicion = *r;
     }
