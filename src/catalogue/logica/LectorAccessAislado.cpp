@@ -25,9 +25,9 @@ namespace
 {
 const QString NOMBRE_LECTOR = QStringLiteral("zuvuzo-lector-edicion");
 
-void limita(int recurso, rlim_t valor)
+void limita(int recurso, rlim_t blando, rlim_t duro)
 {
-    const rlimit limite{valor, valor};
+    const rlimit limite{blando, duro};
     setrlimit(recurso, &limite);
 }
 
@@ -36,13 +36,14 @@ void aplicaLimites(rlim_t memoria, rlim_t segundos)
 {
 #ifndef ZV_CON_ASAN
     // The address sanitizer reserves far more address space than it uses.
-    limita(RLIMIT_AS, memoria);
+    limita(RLIMIT_AS, memoria, memoria);
 #else
     (void)memoria;
 #endif
-    limita(RLIMIT_FSIZE, 0);
-    limita(RLIMIT_CORE, 0);
-    limita(RLIMIT_CPU, segundos);
+    limita(RLIMIT_FSIZE, 0, 0);
+    limita(RLIMIT_CORE, 0, 0);
+    // SIGXCPU at the soft limit, SIGKILL a second later.
+    limita(RLIMIT_CPU, segundos, segundos + 1);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
