@@ -173,9 +173,11 @@ protected:
 
 TEST_F(LectorHostil, cadaFallaDelLectorEsUnaEdicionRechazadaQueNombraElArchivo)
 {
-    LectorAccessAislado::Limites breve;
-    breve.segundosSinDatos = 1;
-    breve.segundosEnTotal = 3;
+    // A reader that never writes meets the first limit; one that writes without end, the second.
+    LectorAccessAislado::Limites sinDatos;
+    sinDatos.segundosSinDatos = 1;
+    LectorAccessAislado::Limites total;
+    total.segundosEnTotal = 2;
     const struct
     {
         const char* nota;
@@ -183,9 +185,9 @@ TEST_F(LectorHostil, cadaFallaDelLectorEsUnaEdicionRechazadaQueNombraElArchivo)
         LectorAccessAislado::Limites limites;
         const char* porque;
     } casos[] = {
-        {"se cuelga sin escribir", "exec sleep 600", breve, "su lector dejó de responder durante 1 segundos"},
-        {"escribe sin terminar nunca", "printf 'T\\350\\003\\000\\000'; while :; do printf x; sleep 0.3; done", breve,
-         "su lector no terminó en 3 segundos"},
+        {"se cuelga sin escribir", "exec sleep 600", sinDatos, "su lector dejó de responder durante 1 segundos"},
+        {"escribe sin terminar nunca", "printf 'T\\350\\003\\000\\000'; while :; do printf x; sleep 0.1; done", total,
+         "su lector no terminó en 2 segundos"},
         {"escribe un archivo", "exec dd if=/dev/zero of=\"$(dirname \"$0\")/basura\" bs=1k count=1 2>/dev/null", {},
          "su lector intentó escribir un archivo"},
         {"se detiene por un fallo", "kill -SEGV $$", {}, "su lector se detuvo por un fallo (señal 11)"},
