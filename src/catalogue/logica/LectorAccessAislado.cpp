@@ -108,6 +108,9 @@ Fallo Hijo::lee(ReceptorEdicion& receptor)
     LectorFlujoEdicion flujo(receptor, m_ruta);
     const QDeadlineTimer total(std::chrono::seconds(m_limites.segundosEnTotal));
     for (;;) {
+        // Checked on every pass: a reader that never stops writing meets it too.
+        if (total.hasExpired())
+            return rechazo(QStringLiteral("su lector no terminó en %1 segundos").arg(m_limites.segundosEnTotal));
         const QByteArray datos = m_proceso.readAllStandardOutput();
         if (!datos.isEmpty()) {
             if (Fallo f = flujo.agrega(datos))
@@ -116,8 +119,6 @@ Fallo Hijo::lee(ReceptorEdicion& receptor)
         }
         if (m_proceso.state() == QProcess::NotRunning)
             break;
-        if (total.hasExpired())
-            return rechazo(QStringLiteral("su lector no terminó en %1 segundos").arg(m_limites.segundosEnTotal));
         const qint64 espera = std::min<qint64>(qint64(m_limites.segundosSinDatos) * 1000, total.remainingTime());
         if (!m_proceso.waitForReadyRead(int(espera)) && m_proceso.state() != QProcess::NotRunning &&
             m_proceso.bytesAvailable() == 0 && !total.hasExpired())
