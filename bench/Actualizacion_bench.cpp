@@ -1,8 +1,10 @@
 // Installs a catalogue edition of 50,000 erroresm rows, as the Access reader hands them over, into the
 // catalogue tables of a fresh copy of the database, against the sqlite3 shell importing the same rows
-// from a CSV file into the same schema, also in one transaction with the old rows deleted and vererr set.
+// from a CSV file into the same schema, also in one transaction with the old rows deleted and vererr set,
+// and, run by turns in one benchmark, against a C program on SQLite's own interface (par_instala.c).
 
 #include "ayudas/BdPrueba.h"
+#include "par_instala.h"
 #include "catalogue/logica/InstalaEdicion.h"
 #include "shell/logica/RegistroParametros.h"
 
@@ -12,6 +14,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -115,8 +122,79 @@ void ShellSqlite3_50000(benchmark::State& state)
     }
     state.counters["filas/s"] = benchmark::Counter(double(FILAS), benchmark::Counter::kIsIterationInvariantRate);
 }
+// The peer's rows: the same values, in UTF-8, held in memory.
+struct FilasPar
+{
+    std::vector<QByteArray> textos;
+    std::vector<FilaErroresm> filas;
+
+    explicit FilasPar(const ContenidoEdicion& c)
+    {
+        textos.reserve(std::size_t(c.filas[0].size()) * 2);
+        for (const QVariantList& f : c.filas[0]) {
+            textos.push_back(f[5].toString().toUtf8());
+            const char* descripcion = textos.back().constData();
+            const char* sol = nullptr;
+            if (!f[6].isNull()) {
+                textos.push_back(f[6].toString().toUtf8());
+                sol = textos.back().constData();
+            }
+            filas.push_back({f[0].toLongLong(), f[1].toLongLong(), f[2].toLongLong(), f[3].toLongLong(),
+                             f[4].toLongLong(), descripcion, sol});
+        }
+    }
+};
+
+bool instalaPrograma(const Plantilla& p, const ContenidoEdicion& c)
+{
+    BaseDatos bd(QStringLiteral("bench"));
+    RegistroParametros fila;
+    const bool bien = !bd.abre(p.copia) && !fila.carga(bd) && !InstalaEdicion::instala(bd, c, fila, 2);
+    bd.cierra();
+    return bien;
+}
+
+double milisegundos(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The program and the peer by turns, each on a fresh copy: the best time of each and their ratio.
+void InstalaContraParC_50000(benchmark::State& state)
+{
+    const Plantilla p;
+    const ContenidoEdicion c = edicion();
+    FilasPar par(c);
+    par.textos.shrink_to_fit();
+    double mejorPrograma = std::numeric_limits<double>::infinity();
+    double mejorPar = mejorPrograma;
+    const QByteArray copia = p.copia.toUtf8();
+    for (auto _ : state) {
+        p.renueva();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!instalaPrograma(p, c)) {
+            state.SkipWithError("la instalación falló");
+            return;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        p.renueva();
+        const auto t2 = std::chrono::steady_clock::now();
+        if (par_instala(copia.constData(), par.filas.data(), int(par.filas.size()), 2) != 0) {
+            state.SkipWithError("el par falló");
+            return;
+        }
+        const auto t3 = std::chrono::steady_clock::now();
+        mejorPrograma = std::min(mejorPrograma, milisegundos(t1 - t0));
+        mejorPar = std::min(mejorPar, milisegundos(t3 - t2));
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["programa_ms"] = mejorPrograma;
+    state.counters["par_c_ms"] = mejorPar;
+    state.counters["programa_entre_par"] = mejorPrograma / mejorPar;
+}
 } // namespace
 
+BENCHMARK(InstalaContraParC_50000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK(InstalaEdicion50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ShellSqlite3_50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

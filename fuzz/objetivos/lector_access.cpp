@@ -1,8 +1,9 @@
-// A catalogue edition's Access database read as the update run reads it: a failure with its number and
+// A catalogue edition's Access database read as the update run reads it, in the reader's own process
+// under its limits (a file that crashes libmdb is a refused edition): a failure with its number and
 // a message, or the seven tables, each row with the values of the columns the program reads in their
 // order, whole numbers that a Long holds, texts of valid UTF-16, a required column never empty; read
 // twice, the same.
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 #include "catalogue/logica/NumerosActualizacion.h"
 #include "comun/EntornoFuzz.h"
 #include "comun/Exige.h"
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     const QString ruta = carpeta.filePath(QStringLiteral("ACTE0002.mdb"));
     Fuzz::escribe(ruta, Fuzz::bytes(datos, tamano));
 
-    const Resultado<ContenidoEdicion> edicion = leeEdicionAccess(ruta);
+    const Resultado<ContenidoEdicion> edicion = LectorAccessAislado::leeTodo(ruta);
     if (!edicion) {
         static const int NUMEROS[] = {
             NumeroActualizacion::FORMATO_NO_RECONOCIDO, NumeroActualizacion::TABLA_NO_ENCONTRADA,
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         return 0;
     }
     exigeContenido(*edicion);
-    const Resultado<ContenidoEdicion> otra = leeEdicionAccess(ruta);
+    const Resultado<ContenidoEdicion> otra = LectorAccessAislado::leeTodo(ruta);
     ZV_EXIGE(otra && otra->filas == edicion->filas, otra ? QStringLiteral("otro contenido") : otra.error().texto());
     return 0;
 }

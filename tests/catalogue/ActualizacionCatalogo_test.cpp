@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -149,6 +150,41 @@ TEST(ActualizacionCatalogo, unaEdicionQueNoSePuedeInstalarNoCambiaNada)
         EXPECT_TRUE(a.sesionCerrada());
         EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
     }
+}
+
+TEST(ActualizacionCatalogo, unaEdicionQueRompeAlLectorSeRechazaYElProgramaSigue)
+{
+    const QByteArray danada = FixturasCatalogo::edicionQueRompeALibmdb();
+    QByteArray comprimida(qsizetype(compressBound(uLong(danada.size()))), '\0');
+    uLongf largo = uLongf(comprimida.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(comprimida.data()), &largo,
+                        reinterpret_cast<const Bytef*>(danada.constData()), uLong(danada.size()), Z_BEST_COMPRESSION),
+              Z_OK);
+    comprimida.truncate(qsizetype(largo));
+
+    ActualizacionConServidor a;
+    ASSERT_TRUE(a.iniciado);
+    const QStringList antes = catalogo(a);
+    a.ponEnServidor(QStringLiteral("revact.txt"), "0002\r\n");
+    a.ponEnServidor(QStringLiteral("ACTE0002.mdb.mz"), comprimida);
+    a.actualizacion.ejecuta();
+
+    ASSERT_EQ(a.avisos.avisos().size(), 1) << a.avisos.textos().join(u'|').toStdString();
+    const QString texto = a.avisos.avisos().first().texto;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Error Número: 3343\nDescripción: La base de datos de la edición "
+                                                "ACTE0002.mdb no se puede leer: su lector ")))
+        << texto.toStdString();
+    EXPECT_EQ(a.salida.marcadores, QList<int>({HECHO, HECHO, HECHO, NINGUNO}));
+    EXPECT_EQ(catalogo(a), antes);
+    EXPECT_EQ(a.estado().rsParametros.valor(u"vererr").toInt(), 1);
+    EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
+
+    // The same run installs a sound edition afterwards.
+    a.avisos.limpia();
+    a.publica(QStringLiteral("ACTE0002.mdb.mz"));
+    a.actualizacion.ejecuta();
+    EXPECT_TRUE(a.avisos.avisos().isEmpty()) << a.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(a.estado().rsParametros.valor(u"vererr").toInt(), 2);
 }
 
 TEST(ActualizacionCatalogo, cadaFallaDelServidorConSuMensaje)

@@ -21,6 +21,16 @@ QByteArray FixturasCatalogo::lee(const QString& nombre)
     return bytes;
 }
 
+QByteArray FixturasCatalogo::edicionQueRompeALibmdb()
+{
+    QByteArray bytes = lee(QStringLiteral("ACTE0002.mdb"));
+    constexpr qsizetype FILA_MAPA_DE_USO = 0x2037;
+    EXPECT_GT(bytes.size(), FILA_MAPA_DE_USO);
+    if (bytes.size() > FILA_MAPA_DE_USO)
+        bytes[FILA_MAPA_DE_USO] = char(0xF9);
+    return bytes;
+}
+
 QStringList FixturasCatalogo::tablas()
 {
     return {QStringLiteral("ERRORESM"), QStringLiteral("ERRORESB"), QStringLiteral("ERRORESS"), QStringLiteral("ERRORESA"),

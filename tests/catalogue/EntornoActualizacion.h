@@ -21,6 +21,9 @@ namespace FixturasCatalogo
 {
 QString ruta(const QString& nombre);
 QByteArray lee(const QString& nombre);
+// ACTE0002.mdb with the usage-map row of table-definition page 2 (file offset 0x2037) set to 0xF9:
+// libmdb dereferences a null usage map reading its catalogue.
+QByteArray edicionQueRompeALibmdb();
 
 // The seven tables of the complete edition ACTE0002, and their rows as its README lists them: "a|b|c"
 // texts in the edition's order, "(null)" for no value.

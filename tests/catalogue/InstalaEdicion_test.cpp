@@ -1,6 +1,6 @@
 #include "EntornoActualizacion.h"
 #include "catalogue/logica/InstalaEdicion.h"
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 
 #include <QTemporaryDir>
 
@@ -21,7 +21,7 @@ protected:
     {
         BdPrueba::ejecutaSql(m_entorno.rutaBd(), BdPrueba::catalogoMuestra());
         ASSERT_EQ(estado().rsParametros.carga(estado().Conexion), std::nullopt);
-        const auto r = leeEdicionAccess(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
+        const auto r = LectorAccessAislado::leeTodo(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
         ASSERT_TRUE(r.ok());
         m_edicion = *r;
     }
@@ -114,5 +114,45 @@ TEST_F(InstalaEdicionTest, unValorQueLaBaseNoAceptaNoInstalaNada)
         EXPECT_EQ(todo(), antes);
         EXPECT_EQ(estado().rsParametros.valor(u"vererr").toInt(), 1);
         EXPECT_FALSE(estado().rsParametros.hayCambios());
+    }
+}
+
+TEST_F(InstalaEdicionTest, unaLecturaQueFallaAMitadONoEntregaTodasLasTablasNoInstalaNada)
+{
+    const Error delLector{3343, QStringLiteral("su lector se detuvo")};
+    // Hands the tables before the given one whole, then that one's first row, then fails (or ends).
+    const auto hasta = [&](std::size_t tabla, bool falla) {
+        return [=, this](ReceptorEdicion& receptor) -> Fallo {
+            for (std::size_t i = 0; i <= tabla; ++i) {
+                if (Fallo f = receptor.tabla(i))
+                    return f;
+                for (const QVariantList& fila : m_edicion.filas[i]) {
+                    if (Fallo f = receptor.fila(fila))
+                        return f;
+                    if (i == tabla)
+                        break;
+                }
+            }
+            return falla ? Fallo(delLector) : std::nullopt;
+        };
+    };
+    const QStringList antes = todo();
+    const struct
+    {
+        const char* nota;
+        InstalaEdicion::FuenteEdicion fuente;
+        QString descripcion;
+    } casos[] = {
+        {"falla en la primera tabla", hasta(0, true), delLector.descripcion},
+        {"falla en la ultima tabla", hasta(6, true), delLector.descripcion},
+        {"termina sin INFORMACION", hasta(5, false), QStringLiteral("La edición llegó sin todas sus tablas (6 de 7).")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nota);
+        const Fallo f = InstalaEdicion::instala(estado().Conexion, caso.fuente, estado().rsParametros, 2);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->descripcion, caso.descripcion);
+        EXPECT_EQ(todo(), antes);
+        EXPECT_EQ(estado().rsParametros.valor(u"vererr").toInt(), 1);
     }
 }

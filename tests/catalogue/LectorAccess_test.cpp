@@ -1,6 +1,6 @@
 #include "EntornoActualizacion.h"
 #include "catalogue/logica/InflaArchivo.h"
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 #include "catalogue/logica/NumerosActualizacion.h"
 
 #include <QTemporaryDir>
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(LectorAccessTest, laEdicionCompletaSaleTalComoSeEscribio)
 {
-    const Resultado<ContenidoEdicion> r = leeEdicionAccess(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
+    const Resultado<ContenidoEdicion> r = LectorAccessAislado::leeTodo(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
     ASSERT_TRUE(r.ok()) << r.error().descripcion.toStdString();
     // Accented letters as written, no value apart from an empty text, a memo of 21,300 characters whole.
     for (const QString& tabla : FixturasCatalogo::tablas())
@@ -98,11 +98,30 @@ TEST_F(LectorAccessTest, loQueNoEsUnaEdicionCompletaNoSeEntrega)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nota);
-        const Resultado<ContenidoEdicion> r = leeEdicionAccess(caso.ruta);
+        const Resultado<ContenidoEdicion> r = LectorAccessAislado::leeTodo(caso.ruta);
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error().numero, caso.numero) << r.error().descripcion.toStdString();
         if (caso.descripcion) {
             EXPECT_EQ(r.error().descripcion, QString::fromUtf8(caso.descripcion));
         }
     }
+}
+
+TEST_F(LectorAccessTest, unaEdicionQueRompeALibmdbSeRechazaSinRomperAlPrograma)
+{
+    const QString ruta = escribe(QStringLiteral("ACTE0002.mdb"), FixturasCatalogo::edicionQueRompeALibmdb());
+    for (int vez = 0; vez < 2; ++vez) {
+        ColectorEdicion colector;
+        const Fallo f = LectorAccessAislado::lee(ruta, colector);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->numero, NumeroActualizacion::FORMATO_NO_RECONOCIDO);
+        // Its signal, or the sanitizer's exit status in a sanitized build.
+        EXPECT_TRUE(f->descripcion.startsWith(
+            QStringLiteral("La base de datos de la edición ACTE0002.mdb no se puede leer: su lector ")))
+            << f->descripcion.toStdString();
+        for (const auto& filas : colector.contenido.filas)
+            EXPECT_TRUE(filas.isEmpty());
+    }
+    // Read whole, the sound edition still comes out.
+    EXPECT_TRUE(LectorAccessAislado::leeTodo(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb"))).ok());
 }

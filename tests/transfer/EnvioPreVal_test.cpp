@@ -304,8 +304,11 @@ TEST(EnvioPreVal, lasPreguntasDeReintentoDe68Y70AlEnviarYAlRegistrar)
         bloqueo = std::make_unique<BloqueoArchivo>(ruta);
         return bloqueo->bloquea();
     };
-    const Paso copiaBloqueada = [&bloquea](PreValConServidor& p) {
-        if (!bloquea(p, QStringLiteral("M1234001.351")))
+    // Each send makes its work copy under a name of its own: what stops it is a work folder in which
+    // no file can be made.
+    const Paso copiaBloqueada = [&bloqueo](PreValConServidor& p) {
+        bloqueo = std::make_unique<BloqueoArchivo>(p.estado().rutas.carpetaTrabajo());
+        if (!bloqueo->bloquea())
             p.archivos.fallaCopia(QStringLiteral("M1234001.351"), {70});
     };
     const Paso respuestaViejaBloqueada = [&bloquea](PreValConServidor& p) {
@@ -445,4 +448,28 @@ TEST(EnvioPreVal, unaCarpetaDeEnvioQueEsLaDeTrabajoConservaElArchivoDeLaOficina)
     EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
     EXPECT_EQ(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), bytes);
     EXPECT_TRUE(QFile::exists(trabajo(p, M_DEL_DIA)));
+}
+
+TEST(EnvioPreVal, otraInstanciaQueEnviaUnArchivoDelMismoNombreNoCambiaElQueSube)
+{
+    PreValConServidor p;
+    PreValConServidor otra;
+    ASSERT_TRUE(p.iniciado);
+    ASSERT_TRUE(otra.iniciado);
+    // The other instance works in the same "C:\", against a server of its own.
+    otra.estado().rutas = p.estado().rutas;
+    const QByteArray esta = p.agrega(M_DEL_DIA, "de esta oficina\r\n");
+    const QByteArray deLaOtra = otra.agrega(M_DEL_DIA, "de la otra\r\n");
+    // Between this one's work copy and its upload, the other's whole send runs.
+    p.archivos.despuesDeCopiar = [&otra] { otra.envio.enviar(); };
+
+    p.envio.enviar();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(otra.avisos.textos().isEmpty()) << otra.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), esta);
+    EXPECT_EQ(otra.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), deLaOtra);
+    EXPECT_EQ(p.listas.recepcion().cuenta(), 1);
+    EXPECT_EQ(otra.listas.recepcion().cuenta(), 1);
+    EXPECT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -26,7 +26,8 @@
 class ArchivosConFallas final : public ArchivosLocales
 {
 public:
-    // The next copies to that destination's file name fail with these numbers, one per copy.
+    // The next copies to that destination's file name (or, for none, from that source's) fail with these
+    // numbers, one per copy.
     void fallaCopia(const QString& nombre, std::deque<int> numeros) { m_fallas[nombre] = std::move(numeros); }
     // The next deletions of a file of that name fail with these numbers, one per deletion.
     void fallaBorrado(const QString& nombre, std::deque<int> numeros) { m_fallasBorrado[nombre] = std::move(numeros); }
@@ -44,14 +45,25 @@ public:
 
     Fallo copia(const QString& origen, const QString& destino, Copia para) override
     {
-        std::deque<int>& fallas = m_fallas[QFileInfo(destino).fileName()];
-        if (!fallas.empty()) {
-            const int numero = fallas.front();
-            fallas.pop_front();
+        if (auto antes = std::exchange(antesDeCopiar, nullptr))
+            antes();
+        std::deque<int>* fallas = &m_fallas[QFileInfo(destino).fileName()];
+        if (fallas->empty())
+            fallas = &m_fallas[QFileInfo(origen).fileName()];
+        if (!fallas->empty()) {
+            const int numero = fallas->front();
+            fallas->pop_front();
             return Error{numero, QStringLiteral("falla de prueba")};
         }
-        return ArchivosLocales::copia(origen, destino, para);
+        Fallo f = ArchivosLocales::copia(origen, destino, para);
+        if (auto despues = std::exchange(despuesDeCopiar, nullptr))
+            despues();
+        return f;
     }
+
+    // Run once, before or after the next copy.
+    std::function<void()> antesDeCopiar;
+    std::function<void()> despuesDeCopiar;
 
 private:
     QMap<QString, std::deque<int>> m_fallas;

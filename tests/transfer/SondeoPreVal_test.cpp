@@ -289,3 +289,29 @@ TEST(SondeoPreVal, unaRespuestaQueNoCabeEnSuCarpetaEsElError61YSeGuardaAlHaberLu
     EXPECT_EQ(leeArchivo(destino), respuesta);
     EXPECT_EQ(p.textosEnvio().back(), QStringLiteral("k1234005.351/K"));
 }
+
+TEST(SondeoPreVal, otraInstanciaQueEsperaLaMismaRespuestaNoLeQuitaLaSuya)
+{
+    PreValConServidor p;
+    PreValConServidor otra;
+    ASSERT_TRUE(p.iniciado);
+    ASSERT_TRUE(otra.iniciado);
+    // The other instance works in the same "C:\", against a server of its own.
+    otra.estado().rutas = p.estado().rutas;
+    registra(p, {QStringLiteral("M1234001.351")});
+    registra(otra, {QStringLiteral("M1234001.351")});
+    p.respuesta(QStringLiteral("/ag1234/M1234001.err"), "de esta\r\n");
+    otra.respuesta(QStringLiteral("/ag1234/M1234001.err"), "de la otra\r\n");
+    // While this one stores its download, the other's whole tick runs.
+    p.archivos.antesDeCopiar = [&otra] { otra.sondeo.tmrPreVal_Timer(); };
+
+    p.sondeo.tmrPreVal_Timer();
+
+    EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(otra.avisos.textos().isEmpty()) << otra.avisos.textos().join(u'|').toStdString();
+    EXPECT_EQ(leeArchivo(p.entorno.valRec() + QStringLiteral("/M1234001.err")), "de esta\r\n");
+    EXPECT_EQ(leeArchivo(otra.entorno.valRec() + QStringLiteral("/M1234001.err")), "de la otra\r\n");
+    EXPECT_EQ(p.textosEnvio(), QStringList(QStringLiteral("M1234001.err/R")));
+    EXPECT_EQ(otra.textosEnvio(), QStringList(QStringLiteral("M1234001.err/R")));
+    EXPECT_TRUE(QDir(p.estado().rutas.carpetaTrabajo()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}

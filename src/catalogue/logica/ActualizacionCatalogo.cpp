@@ -3,7 +3,7 @@
 #include "catalogue/logica/EdicionCatalogo.h"
 #include "catalogue/logica/InflaArchivo.h"
 #include "catalogue/logica/InstalaEdicion.h"
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 #include "catalogue/logica/NumerosActualizacion.h"
 #include "catalogue/logica/PushClave.h"
 #include "catalogue/logica/PushParametros.h"
@@ -255,10 +255,9 @@ Fallo ActualizacionCatalogo::instalaEdicion(const QString& edicion, bool archivo
                      QStringLiteral("No se encuentra la base de datos de la edición %1: el servidor no tiene el archivo "
                                     "%2 o está vacío; no se instaló nada.")
                          .arg(EdicionCatalogo::nombreBase(edicion), EdicionCatalogo::nombreArchivo(edicion))};
-    const Resultado<ContenidoEdicion> contenido = leeEdicionAccess(base);
-    if (!contenido)
-        return contenido.error();
-    if (Fallo f = InstalaEdicion::instala(m_estado.Conexion, *contenido, m_estado.rsParametros, edicion.toInt()))
+    // The rows go into the database as the reader's process hands them over.
+    const auto fuente = [&base](ReceptorEdicion& receptor) { return LectorAccessAislado::lee(base, receptor); };
+    if (Fallo f = InstalaEdicion::instala(m_estado.Conexion, fuente, m_estado.rsParametros, edicion.toInt()))
         return f;
     m_salida.marca(INSTALACION, Marcador::Hecho);
     m_salida.ponResultado(ACTUALIZADO);

@@ -14,6 +14,9 @@
 // tables that an edition replaces, with the columns the program reads.
 namespace EdicionCatalogo
 {
+// The refusal of an edition's database that cannot be read whole (error 3343), naming the file.
+Error ilegible(const QString& ruta, const QString& porque);
+
 // Characters 1 to 4 of the first line of "revact.txt", padded with blanks; they must be four decimal
 // digits (error 13 otherwise) before they name any file.
 Resultado<QString> deLinea(const QByteArray& linea);
@@ -95,3 +98,32 @@ struct ContenidoEdicion
 {
     std::array<QList<QVariantList>, TABLAS_EDICION.size()> filas;
 };
+
+// What takes an edition's rows as they are read: each table of TABLAS_EDICION in its order, even an
+// empty one, then its rows, in the form of ContenidoEdicion. A failure it returns ends the reading; a
+// reading that fails after some rows leaves the receiver to discard them.
+class ReceptorEdicion
+{
+public:
+    virtual ~ReceptorEdicion() = default;
+    virtual Fallo tabla(std::size_t indice) = 0;
+    virtual Fallo fila(QVariantList valores) = 0;
+};
+
+// Keeps every row it is given.
+class ColectorEdicion final : public ReceptorEdicion
+{
+public:
+    Fallo tabla(std::size_t indice) override;
+    Fallo fila(QVariantList valores) override;
+    ContenidoEdicion contenido;
+
+private:
+    std::size_t m_tabla = 0;
+};
+
+namespace EdicionCatalogo
+{
+// Hands rows held in memory over as a reader would.
+Fallo entrega(const ContenidoEdicion& contenido, ReceptorEdicion& receptor);
+} // namespace EdicionCatalogo

@@ -1,6 +1,7 @@
 #include "catalogue/logica/InstalaEdicion.h"
 
 #include "catalogue/logica/EsquemaBd.h"
+#include "catalogue/logica/NumerosActualizacion.h"
 
 #include <QStringList>
 
@@ -33,7 +34,7 @@ Fallo preparaTabla(const BaseDatos& bd, const TablaEdicion& tabla)
     return std::nullopt;
 }
 
-Fallo llenaTabla(const BaseDatos& bd, const TablaEdicion& tabla, const QList<QVariantList>& filas)
+QString insercion(const TablaEdicion& tabla)
 {
     QStringList columnas;
     QStringList marcas;
@@ -41,18 +42,61 @@ Fallo llenaTabla(const BaseDatos& bd, const TablaEdicion& tabla, const QList<QVa
         columnas.append(QLatin1String(c.nombre));
         marcas.append(QStringLiteral("?"));
     }
-    const QString nombre = QLatin1String(tabla.nombre);
-    qsizetype fallida = -1;
-    const Fallo f = bd.ejecutaFilas(QStringLiteral("insert into %1 (%2) values (%3)")
-                                        .arg(nombre, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                                    filas, &fallida);
-    if (f)
-        return conContexto(*f, fallida < 0 ? QStringLiteral("No se pudo preparar la tabla %1").arg(nombre)
-                                           : QStringLiteral("La base de datos no aceptó el registro %1 de la tabla %2")
-                                                 .arg(fallida + 1)
-                                                 .arg(nombre));
-    return std::nullopt;
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(QLatin1String(tabla.nombre), columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
 }
+
+// Each table emptied when its turn comes, then filled row by row through one prepared statement.
+class Instalador final : public ReceptorEdicion
+{
+public:
+    explicit Instalador(const BaseDatos& bd) : m_bd(bd), m_sentencia(bd) {}
+
+    Fallo tabla(std::size_t indice) override
+    {
+        if (indice != m_tablas || indice >= TABLAS_EDICION.size())
+            return Error{NumeroActualizacion::FORMATO_NO_RECONOCIDO,
+                         QStringLiteral("Las tablas de la edición llegaron fuera de orden.")};
+        m_tabla = &TABLAS_EDICION[indice];
+        ++m_tablas;
+        m_registros = 0;
+        if (Fallo f = preparaTabla(m_bd, *m_tabla))
+            return f;
+        if (Fallo f = m_sentencia.prepara(insercion(*m_tabla)))
+            return conContexto(*f, QStringLiteral("No se pudo preparar la tabla %1").arg(QLatin1String(m_tabla->nombre)));
+        return std::nullopt;
+    }
+
+    Fallo fila(QVariantList valores) override
+    {
+        ++m_registros;
+        if (!m_tabla)
+            return Error{NumeroActualizacion::FORMATO_NO_RECONOCIDO,
+                         QStringLiteral("La edición entregó un registro antes de su tabla.")};
+        if (Fallo f = m_sentencia.ejecuta(valores))
+            return conContexto(*f, QStringLiteral("La base de datos no aceptó el registro %1 de la tabla %2")
+                                       .arg(m_registros)
+                                       .arg(QLatin1String(m_tabla->nombre)));
+        return std::nullopt;
+    }
+
+    Fallo termina() const
+    {
+        if (m_tablas != TABLAS_EDICION.size())
+            return Error{NumeroActualizacion::FORMATO_NO_RECONOCIDO,
+                         QStringLiteral("La edición llegó sin todas sus tablas (%1 de %2).")
+                             .arg(m_tablas)
+                             .arg(TABLAS_EDICION.size())};
+        return std::nullopt;
+    }
+
+private:
+    const BaseDatos& m_bd;
+    SentenciaFilas m_sentencia;
+    const TablaEdicion* m_tabla = nullptr;
+    std::size_t m_tablas = 0;
+    qsizetype m_registros = 0;
+};
 } // namespace
 
 QString InstalaEdicion::definicionTabla(const QString& tabla)
@@ -72,14 +116,20 @@ QString InstalaEdicion::definicionTabla(const QString& tabla)
 Fallo InstalaEdicion::instala(const BaseDatos& bd, const ContenidoEdicion& contenido, RegistroParametros& fila,
                               int edicion)
 {
+    return instala(
+        bd, [&contenido](ReceptorEdicion& receptor) { return EdicionCatalogo::entrega(contenido, receptor); }, fila,
+        edicion);
+}
+
+Fallo InstalaEdicion::instala(const BaseDatos& bd, const FuenteEdicion& fuente, RegistroParametros& fila, int edicion)
+{
     const QVariant anterior = fila.valor(u"vererr");
     const Fallo fallo = bd.enTransaccion([&]() -> Fallo {
-        for (std::size_t i = 0; i < TABLAS_EDICION.size(); ++i) {
-            if (Fallo f = preparaTabla(bd, TABLAS_EDICION[i]))
-                return f;
-            if (Fallo f = llenaTabla(bd, TABLAS_EDICION[i], contenido.filas[i]))
-                return f;
-        }
+        Instalador instalador(bd);
+        if (Fallo f = fuente(instalador))
+            return f;
+        if (Fallo f = instalador.termina())
+            return f;
         fila.asigna(u"vererr", edicion);
         return fila.actualiza(bd);
     });

@@ -27,8 +27,7 @@ QString nombreDe(const QString& ruta)
 
 Error noSeLee(const QString& ruta, const QString& por)
 {
-    return Error{NumeroActualizacion::FORMATO_NO_RECONOCIDO,
-                 QStringLiteral("La base de datos de la edición %1 no se puede leer: %2.").arg(nombreDe(ruta), por)};
+    return EdicionCatalogo::ilegible(ruta, por);
 }
 
 // Jet and ACE files begin with the engine's signature.
@@ -117,8 +116,8 @@ public:
         return std::nullopt;
     }
 
-    // Reads every row; the value buffers live only while the table is read.
-    Fallo lee(QList<QVariantList>& filas)
+    // Hands every row over; the value buffers live only while the table is read.
+    Fallo lee(ReceptorEdicion& receptor)
     {
         MdbTableDef* tabla = m_tabla.get();
         m_valores.assign(tabla->num_cols, std::vector<char>());
@@ -127,18 +126,19 @@ public:
             m_valores[indice].assign(TAMANO_VALOR, '\0');
             mdb_bind_column(tabla, int(indice) + 1, m_valores[indice].data(), &m_largos[indice]);
         }
-        const Fallo fallo = leeFilas(filas);
+        const Fallo fallo = leeFilas(receptor);
         m_valores.clear();
         return fallo;
     }
 
 private:
-    Fallo leeFilas(QList<QVariantList>& filas)
+    Fallo leeFilas(ReceptorEdicion& receptor)
     {
         MdbTableDef* tabla = m_tabla.get();
         mdb_rewind_table(tabla);
         std::vector<MdbField> campos(std::max<unsigned>(tabla->num_cols, MDB_MAX_COLS));
         std::vector<unsigned char> nulos(tabla->num_cols, 0);
+        qsizetype leidas = 0;
         while (mdb_fetch_row(tabla)) {
             // The bound values cannot tell an empty text from no value: the row itself can.
             int inicio = 0;
@@ -155,18 +155,20 @@ private:
             fila.reserve(qsizetype(m_indices.size()));
             for (std::size_t k = 0; k < m_indices.size(); ++k) {
                 const ColumnaEdicion& c = m_def.columnas[k];
-                Resultado<QVariant> valor = convierte(c, m_indices[k], nulos[m_indices[k]] != 0, filas.size() + 1);
+                Resultado<QVariant> valor = convierte(c, m_indices[k], nulos[m_indices[k]] != 0, leidas + 1);
                 if (!valor)
                     return valor.error();
                 fila.append(std::move(*valor));
             }
-            filas.append(std::move(fila));
+            ++leidas;
+            if (Fallo f = receptor.fila(std::move(fila)))
+                return f;
         }
         // A table that stops before its row count is cut short: the file is incomplete.
-        if (unsigned(filas.size()) != tabla->num_rows)
+        if (quint64(leidas) != tabla->num_rows)
             return noSeLee(m_ruta, QStringLiteral("la tabla %1 está incompleta (%2 de %3 registros)")
                                        .arg(QLatin1String(m_def.nombre))
-                                       .arg(filas.size())
+                                       .arg(leidas)
                                        .arg(tabla->num_rows));
         return std::nullopt;
     }
@@ -214,7 +216,7 @@ private:
 };
 } // namespace
 
-Resultado<ContenidoEdicion> leeEdicionAccess(const QString& ruta)
+Fallo leeEdicionAccess(const QString& ruta, ReceptorEdicion& receptor)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -245,10 +247,11 @@ Resultado<ContenidoEdicion> leeEdicionAccess(const QString& ruta)
             return *f;
         lectores.push_back(std::move(lector));
     }
-    ContenidoEdicion contenido;
     for (std::size_t i = 0; i < lectores.size(); ++i) {
-        if (Fallo f = lectores[i]->lee(contenido.filas[i]))
-            return *f;
+        if (Fallo f = receptor.tabla(i))
+            return f;
+        if (Fallo f = lectores[i]->lee(receptor))
+            return f;
     }
-    return contenido;
+    return std::nullopt;
 }

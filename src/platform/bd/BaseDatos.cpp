@@ -145,17 +145,14 @@ Resultado<int> BaseDatos::ejecuta(const QString& sql, const QVariantList& valore
 
 Fallo BaseDatos::ejecutaFilas(const QString& sql, const QList<QVariantList>& filas, qsizetype* fallida) const
 {
-    QSqlQuery q(conexion());
-    if (!q.prepare(sql))
-        return errorDe(q.lastError());
+    SentenciaFilas sentencia(*this);
+    if (Fallo f = sentencia.prepara(sql))
+        return f;
     for (qsizetype i = 0; i < filas.size(); ++i) {
-        const QVariantList& valores = filas[i];
-        for (qsizetype k = 0; k < valores.size(); ++k)
-            q.bindValue(int(k), valores[k]);
-        if (!q.exec()) {
+        if (Fallo f = sentencia.ejecuta(filas[i])) {
             if (fallida)
                 *fallida = i;
-            return errorDe(q.lastError());
+            return f;
         }
     }
     return std::nullopt;
@@ -164,8 +161,12 @@ Fallo BaseDatos::ejecutaFilas(const QString& sql, const QList<QVariantList>& fil
 Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
 {
     QSqlDatabase db = conexion();
-    if (!db.transaction())
-        return errorDe(db.lastError());
+    // A deferred BEGIN would take the write lock only at the first write, and a connection that has
+    // read meanwhile gets "database is locked" at once instead of waiting for the other writer.
+    QSqlQuery inicio(db);
+    if (!inicio.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return errorDe(inicio.lastError());
+    inicio.finish();
     Fallo fallo = trabajo();
     if (fallo) {
         db.rollback();
@@ -177,6 +178,105 @@ Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
         return e;
     }
     return std::nullopt;
+}
+
+namespace
+{
+int enlazaValor(sqlite3_stmt* sentencia, int posicion, const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return sqlite3_bind_null(sentencia, posicion);
+    switch (valor.typeId()) {
+    case QMetaType::QString: {
+        const auto* texto = static_cast<const QString*>(valor.constData());
+        if (texto->isNull())
+            return sqlite3_bind_null(sentencia, posicion);
+        // The value outlives the statement's run, so SQLite may read it where it is.
+        return sqlite3_bind_text16(sentencia, posicion, texto->utf16(), int(texto->size() * 2), SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(valor.constData());
+        if (bytes->isNull())
+            return sqlite3_bind_null(sentencia, posicion);
+        return sqlite3_bind_blob(sentencia, posicion, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(sentencia, posicion, valor.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return sqlite3_bind_double(sentencia, posicion, valor.toDouble());
+    default: {
+        const QString texto = valor.toString();
+        return sqlite3_bind_text16(sentencia, posicion, texto.utf16(), int(texto.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
+}
+} // namespace
+
+SentenciaFilas::SentenciaFilas(const BaseDatos& bd) : m_bd(bd) {}
+
+SentenciaFilas::~SentenciaFilas()
+{
+    sqlite3_finalize(m_sentencia);
+}
+
+Error SentenciaFilas::error() const
+{
+    return Error{NumeroError::BD_CONSULTA,
+                 QString::fromUtf8(sqlite3_errmsg(manejadorDe(m_bd.conexion()))).trimmed()};
+}
+
+Fallo SentenciaFilas::prepara(const QString& sql)
+{
+    sqlite3_finalize(m_sentencia);
+    m_sentencia = nullptr;
+    const QSqlDatabase db = m_bd.conexion();
+    if (!db.isOpen())
+        return Error{NumeroError::BD_CONSULTA, QStringLiteral("La base de datos no está abierta.")};
+    if (sqlite3_prepare16_v3(manejadorDe(db), sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT,
+                             &m_sentencia, nullptr) != SQLITE_OK) {
+        const Error e = error();
+        sqlite3_finalize(m_sentencia);
+        m_sentencia = nullptr;
+        return e;
+    }
+    if (!m_sentencia)
+        return Error{NumeroError::BD_CONSULTA, QStringLiteral("La sentencia está vacía.")};
+    return std::nullopt;
+}
+
+Fallo SentenciaFilas::ejecuta(const QVariantList& valores)
+{
+    if (!m_sentencia)
+        return Error{NumeroError::BD_CONSULTA, QStringLiteral("La sentencia no está preparada.")};
+    const int marcas = sqlite3_bind_parameter_count(m_sentencia);
+    if (valores.size() != marcas)
+        return Error{NumeroError::BD_CONSULTA, QStringLiteral("La sentencia espera %1 valores y recibió %2.")
+                                                   .arg(marcas)
+                                                   .arg(valores.size())};
+    int rc = SQLITE_OK;
+    for (int i = 0; i < marcas && rc == SQLITE_OK; ++i)
+        rc = enlazaValor(m_sentencia, i + 1, valores[i]);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(m_sentencia);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(m_sentencia);
+    }
+    const Fallo fallo = rc == SQLITE_DONE ? Fallo() : Fallo(error());
+    sqlite3_reset(m_sentencia);
+    sqlite3_clear_bindings(m_sentencia);
+    return fallo;
 }
 
 ConsultaPreparada::ConsultaPreparada(const BaseDatos& bd, QString sql) : m_bd(bd), m_sql(std::move(sql)) {}

@@ -38,11 +38,36 @@ public:
     // database refuses; fallida then holds its index.
     Fallo ejecutaFilas(const QString& sql, const QList<QVariantList>& filas, qsizetype* fallida = nullptr) const;
 
-    // Runs the work in one transaction: committed when it returns nothing, rolled back otherwise.
+    // Runs the work in one transaction: committed when it returns nothing, rolled back otherwise. The
+    // transaction takes the write lock when it begins (waiting for another writer as any statement
+    // does), so that a read followed by a write inside it never fails for a lock.
     Fallo enTransaccion(const std::function<Fallo()>& trabajo) const;
 
 private:
     QString m_nombre;
+};
+
+struct sqlite3_stmt;
+
+// One statement that changes rows, prepared once through SQLite's own interface and run for one list
+// of values after another; values bind by type (whole numbers, reals, texts, bytes, a null value),
+// with nothing copied that SQLite need not keep. It must not outlive the connection's opening.
+class SentenciaFilas final
+{
+public:
+    explicit SentenciaFilas(const BaseDatos& bd);
+    ~SentenciaFilas();
+    SentenciaFilas(const SentenciaFilas&) = delete;
+    SentenciaFilas& operator=(const SentenciaFilas&) = delete;
+
+    Fallo prepara(const QString& sql);
+    Fallo ejecuta(const QVariantList& valores);
+
+private:
+    Error error() const;
+
+    const BaseDatos& m_bd;
+    sqlite3_stmt* m_sentencia = nullptr;
 };
 
 // One query prepared at its first run and kept for the next ones, each with its own bound values:

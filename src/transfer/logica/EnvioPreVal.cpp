@@ -7,6 +7,7 @@
 #include "shell/logica/SesionFtp.h"
 #include "transfer/logica/ArchivoClave.h"
 #include "transfer/logica/ArchivosLocales.h"
+#include "transfer/logica/CopiaTrabajo.h"
 #include "transfer/logica/EstadoTransferencia.h"
 #include "transfer/logica/ListasPreVal.h"
 #include "transfer/logica/MensajesTransferencia.h"
@@ -240,21 +241,18 @@ Resultado<EnvioPreVal::Paso> EnvioPreVal::manejaFila(Tipo tipo, ListaEnvio::Id i
 
 Fallo EnvioPreVal::preparaFila(Tipo tipo, const FilaEnvio& fila, const Enrutamiento::Ruta& ruta)
 {
-    EstadoCompartido& estado = m_acciones.estado;
-    const QString copia = estado.rutas.archivo(CARPETA_TRABAJO, fila.texto);
     if (tipo == Tipo::Envio) {
-        if (Fallo f = m_acciones.archivos.copia(ruta.archivoLocal, copia, ArchivosLocales::Copia::DeTrabajo))
+        // A work copy of its own, uploaded under the file's name; it goes once this step is done,
+        // and the office's own file is never touched, even when its send folder is the work folder.
+        CopiaTrabajo copia(m_acciones.estado.rutas, fila.texto);
+        if (Fallo f = copia.crea())
             return f;
-        if (Fallo f = Envia_Archivo(m_ftp, CARPETA_TRABAJO, ruta.carpetaIngreso, fila.texto, estado))
+        if (Fallo f = m_acciones.archivos.copia(ruta.archivoLocal, copia.ruta(), ArchivosLocales::Copia::DeTrabajo))
+            return f;
+        if (Fallo f = m_ftp.envia(copia.ruta(), ruta.carpetaIngreso, fila.texto))
             return f;
     }
-    if (Fallo f = borraCopiasViejas(ruta))
-        return f;
-    // The work copy has done its job; the office's own file is never touched, even when its send
-    // folder is the work folder. A copy that cannot go is replaced by the next send of its name.
-    if (tipo == Tipo::Envio && !mismoArchivo(copia, ruta.archivoLocal))
-        m_acciones.archivos.borra(copia);
-    return std::nullopt;
+    return borraCopiasViejas(ruta);
 }
 
 Fallo EnvioPreVal::borraCopiasViejas(const Enrutamiento::Ruta& ruta)

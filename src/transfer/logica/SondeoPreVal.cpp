@@ -5,6 +5,7 @@
 #include "shell/logica/EstadoCompartido.h"
 #include "shell/logica/SesionFtp.h"
 #include "transfer/logica/ArchivosLocales.h"
+#include "transfer/logica/CopiaTrabajo.h"
 #include "transfer/logica/Enrutamiento.h"
 #include "transfer/logica/ListasPreVal.h"
 #include "transfer/logica/MensajesTransferencia.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-const QString& CARPETA_TRABAJO = MapaRutas::VAZADERUD;
 constexpr int IMAGEN_PRIMERA = 1;
 } // namespace
 
@@ -83,15 +83,18 @@ Fallo SondeoPreVal::recibe(Id id, Cual cual)
         return std::nullopt;
 
     EstadoCompartido& estado = m_acciones.estado;
-    const Fallo recibido =
-        Recibe_Archivo(m_ftp, CARPETA_TRABAJO, primera ? fila.RutaPrev : fila.RutaVal, nombre, estado);
+    // Downloaded into a work copy of its own: another instance awaiting the same name never shares it.
+    CopiaTrabajo trabajo(estado.rutas, nombre);
+    if (Fallo f = trabajo.crea())
+        return f;
+    const QString& copia = trabajo.ruta();
+    const Fallo recibido = m_ftp.recibe(copia, primera ? fila.RutaPrev : fila.RutaVal, nombre);
     if (recibido && recibido->numero != NumeroFtp::NO_EXISTE)
         return recibido;
     if (!recepcion.busca(id))
         return std::nullopt;
 
     ArchivosLocales& archivos = m_acciones.archivos;
-    const QString copia = estado.rutas.archivo(CARPETA_TRABAJO, nombre);
     const std::optional<qint64> longitud = archivos.longitud(copia);
     if (!longitud)
         return std::nullopt;
@@ -121,9 +124,6 @@ Fallo SondeoPreVal::recibe(Id id, Cual cual)
     const int icono = fila.Icono.toInt(&numero);
     llegada.imagen = primera ? std::optional<int>(IMAGEN_PRIMERA) : numero ? std::optional<int>(icono) : std::nullopt;
     m_acciones.listas.envio().agrega(llegada);
-    // With the answer folder configured as the work folder the download is the stored answer itself.
-    if (mismoArchivo(copia, destino))
-        return std::nullopt;
     return archivos.borra(copia);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/bd/Valores.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,81 @@ TEST_F(BaseDatosTest, unaLecturaBloqueaLaEscrituraHastaQueTermina)
     });
     ASSERT_TRUE(f);
     EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select count(*) from informacion")), QStringList{"3"});
+}
+
+namespace
+{
+// A second process that holds the write lock of the database for a second and then commits.
+const char* const OTRO_ESCRITOR = R"py(
+import sqlite3, sys, time
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("BEGIN IMMEDIATE")
+c.execute("insert into informacion (codigo, texto) values (88, 'del otro proceso')")
+print("listo", flush=True)
+time.sleep(1)
+c.execute("COMMIT")
+)py";
+} // namespace
+
+TEST_F(BaseDatosTest, unaTransaccionQueLeeYLuegoEscribeEsperaAlOtroProceso)
+{
+    QProcess otro;
+    otro.start(QStringLiteral(ZV_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(OTRO_ESCRITOR), m_ruta});
+    ASSERT_TRUE(otro.waitForReadyRead(30000)) << otro.readAllStandardError().constData();
+    ASSERT_EQ(otro.readLine().trimmed(), "listo");
+
+    const Fallo f = m_bd.enTransaccion([&]() -> Fallo {
+        const auto leido = m_bd.consulta(QStringLiteral("select count(*) as n from informacion"));
+        if (!leido)
+            return leido.error();
+        const auto escrito = m_bd.ejecuta(QStringLiteral("insert into informacion (codigo, texto) values (?, ?)"),
+                                          {leido->valor(0, u"n").toInt() + 100, QStringLiteral("de aquí")});
+        if (!escrito)
+            return escrito.error();
+        return std::nullopt;
+    });
+    EXPECT_FALSE(f) << f->texto().toStdString();
+    ASSERT_TRUE(otro.waitForFinished(30000));
+    EXPECT_EQ(otro.exitCode(), 0) << otro.readAllStandardError().constData();
+    // This transaction began after the other committed: it counted its row.
+    EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select texto from informacion where codigo >= 88 "
+                                                               "order by codigo")),
+              (QStringList{QStringLiteral("del otro proceso"), QStringLiteral("de aquí")}));
+    EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select codigo from informacion where codigo > 100")),
+              QStringList{QStringLiteral("103")});
+}
+
+TEST_F(BaseDatosTest, ejecutaFilasEnlazaCadaTipoYSeDetieneEnLaRechazada)
+{
+    const QString sql = QStringLiteral("insert into erroresb (num_error, descripcion, solucion) values (?, ?, ?)");
+    const QList<QVariantList> filas = {
+        {qlonglong(201), QStringLiteral("Ñandú «texto»"), QStringLiteral("con acentos")},
+        {int(202), QStringLiteral("b"), QString()}, // a null text is a null value
+        {qlonglong(203), QStringLiteral("c"), QVariant(QMetaType(QMetaType::QString))},
+        {qlonglong(204), QStringLiteral("d"), QString(QLatin1String(""))}, // an empty text stays a text
+        {qlonglong(40000), QStringLiteral("e"), QVariant()},             // the check on num_error refuses it
+        {qlonglong(205), QStringLiteral("nunca"), QVariant()},
+    };
+    qsizetype fallida = -1;
+    const Fallo f = m_bd.ejecutaFilas(sql, filas, &fallida);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(fallida, 4);
+    EXPECT_EQ(f->numero, NumeroError::BD_CONSULTA);
+    EXPECT_TRUE(f->descripcion.contains(QStringLiteral("CHECK"))) << f->descripcion.toStdString();
+    EXPECT_EQ(BdPrueba::consultaColumna(m_ruta, QStringLiteral("select num_error || ':' || descripcion || ':' || "
+                                                               "typeof(solucion) || ':' || coalesce(solucion, '') "
+                                                               "from erroresb where num_error > 200 order by num_error")),
+              (QStringList{QStringLiteral("201:Ñandú «texto»:text:con acentos"), QStringLiteral("202:b:null:"),
+                           QStringLiteral("203:c:null:"), QStringLiteral("204:d:text:")}));
+
+    fallida = -1;
+    const Fallo mala = m_bd.ejecutaFilas(QStringLiteral("insert into no_hay (a) values (?)"), {{1}}, &fallida);
+    ASSERT_TRUE(mala);
+    EXPECT_EQ(fallida, -1);
+    EXPECT_TRUE(mala->descripcion.contains(QStringLiteral("no_hay")));
+    const Fallo corta = m_bd.ejecutaFilas(sql, {{qlonglong(206), QStringLiteral("f")}}, &fallida);
+    ASSERT_TRUE(corta);
+    EXPECT_EQ(fallida, 0);
 }
 
 TEST_F(BaseDatosTest, lasRestriccionesDelEsquemaSeRespetan)
