@@ -208,6 +208,16 @@ void Ajustes::ponCarpetaPdf(const QString& carpeta)
     guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
 }
 
+bool Ajustes::papelCarta() const
+{
+    return valor(QStringLiteral("impresion/papel"), QString()) == QLatin1String("carta");
+}
+
+void Ajustes::ponPapelCarta(bool carta)
+{
+    guarda(QStringLiteral("impresion/papel"), carta ? QStringLiteral("carta") : QStringLiteral("a4"));
+}
+
 bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString* motivo)
 {
     bool ok = true;
@@ -225,6 +235,10 @@ bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString*
         ponRaizC(valor);
     else if (nombre == QLatin1String("carpeta_pdf"))
         ponCarpetaPdf(valor);
+    else if (nombre == QLatin1String("papel") && valor != QLatin1String("a4") && valor != QLatin1String("carta"))
+        return rechaza(QStringLiteral("el papel es a4 o carta"));
+    else if (nombre == QLatin1String("papel"))
+        ponPapelCarta(valor == QLatin1String("carta"));
     else if (nombre == QLatin1String("sumando") && !(ok && n >= 0 && n <= SUMANDO_MAXIMO))
         return rechaza(QStringLiteral("el sumando del cifrado es un número entero de 0 a %1").arg(SUMANDO_MAXIMO));
     else if (nombre == QLatin1String("sumando"))

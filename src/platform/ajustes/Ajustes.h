@@ -48,8 +48,12 @@ public:
     QString carpetaPdf() const;
     void ponCarpetaPdf(const QString& carpeta);
 
+    // The paper of those PDF files: Letter where "papel" is "carta", A4 otherwise.
+    bool papelCarta() const;
+    void ponPapelCarta(bool carta);
+
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number, its reason in motivo.
+    // "segundos_inactividad", "carpeta_pdf", "papel"); false for an unknown name or a bad number, its reason in motivo.
     bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
 
     const QString& carpeta() const { return m_carpeta; }

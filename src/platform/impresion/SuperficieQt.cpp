@@ -18,11 +18,13 @@
 
 namespace
 {
-// The width of a line, in characters, by which the callers read the count of a wrapped text.
-constexpr int CARACTERES_POR_LINEA = 115;
+constexpr int CARACTERES_POR_LINEA = SuperficieImpresion::CARACTERES_POR_LINEA;
 constexpr int DOTS_POR_METRO = 10000;
 
-const QPageLayout PAGINA(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+QPageLayout hoja(QPageSize::PageSizeId tamano)
+{
+    return QPageLayout(QPageSize(tamano), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
 
 // 0 for a single line; otherwise a number of characters that makes as many lines at 115 a line as the
 // text took: its length when that holds.
@@ -35,9 +37,10 @@ int cuentaDeLineas(qsizetype lineas, qsizetype largo)
 }
 } // namespace
 
-const SuperficieImpresion::Fuente SuperficieQt::FUENTE_PREDETERMINADA{QStringLiteral("DejaVu Sans"), 100, 0, 0};
+const SuperficieImpresion::Fuente SuperficieQt::FUENTE_PREDETERMINADA{QStringLiteral("Liberation Sans"), 100, 0, 0};
 
-SuperficieQt::SuperficieQt(Salida salida) : m_salida(std::move(salida)), m_medida(1, 1, QImage::Format_Mono)
+SuperficieQt::SuperficieQt(Salida salida)
+    : m_salida(std::move(salida)), m_hoja(hoja(QPageSize::A4)), m_medida(1, 1, QImage::Format_Mono)
 {
     m_medida.setDotsPerMeterX(DOTS_POR_METRO);
     m_medida.setDotsPerMeterY(DOTS_POR_METRO);
@@ -50,6 +53,19 @@ void SuperficieQt::Inicia_Documento()
 {
     m_paginas = {PaginaImpresion()};
     m_pagina = 1;
+    // The bands are laid out for the paper the document goes to.
+    const bool aPdf = m_salida.carpetaPdf && !m_salida.carpetaPdf().isEmpty();
+    if (aPdf) {
+        m_hoja = hoja(m_salida.cartaPdf && m_salida.cartaPdf() ? QPageSize::Letter : QPageSize::A4);
+    } else {
+        const QPrinter impresora(QPrinter::HighResolution);
+        m_hoja = hoja(impresora.pageLayout().pageSize().id());
+    }
+}
+
+int SuperficieQt::Alto_Pagina() const
+{
+    return qRound(m_hoja.fullRect(QPageLayout::Millimeter).height() * 10);
 }
 
 void SuperficieQt::Fija_Unidades(int)
@@ -166,11 +182,8 @@ void SuperficieQt::Escribe_Texto(int x, int y, const QString& texto)
     escribeLinea(texto, x, y, m_alineacion == ALINEA_CENTRO);
 }
 
-void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int, int banderas, int,
-                                          int& cuenta)
+QList<std::pair<int, int>> SuperficieQt::ajusta(const QString& texto, int x1, int x2, int banderas)
 {
-    // Nothing of the text is lost: lines that do not fit the box's height are still drawn below it.
-    const qreal interlineado = medidas().lineSpacing();
     QString conSaltos = texto;
     conSaltos.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout diseno(conSaltos, letra(), &m_medida);
@@ -182,14 +195,29 @@ void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, 
     for (QTextLine linea = diseno.createLine(); linea.isValid(); linea = diseno.createLine())
         linea.setLineWidth(ancho);
     diseno.endLayout();
+    QList<std::pair<int, int>> lineas;
+    for (int i = 0; i < diseno.lineCount(); ++i)
+        lineas.append({diseno.lineAt(i).textStart(), diseno.lineAt(i).textLength()});
+    return lineas;
+}
 
+int SuperficieQt::Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas)
+{
+    return cuentaDeLineas(ajusta(texto, x1, x2, banderas).size(), texto.size());
+}
+
+void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int, int banderas, int,
+                                          int& cuenta)
+{
+    // Nothing of the text is lost: lines that do not fit the box's height are still drawn below it.
+    const qreal interlineado = medidas().lineSpacing();
+    const QList<std::pair<int, int>> lineas = ajusta(texto, x1, x2, banderas);
     const bool centrado = m_alineacion == ALINEA_CENTRO;
-    for (int i = 0; i < diseno.lineCount(); ++i) {
-        const QTextLine linea = diseno.lineAt(i);
-        const QString parte = texto.mid(linea.textStart(), linea.textLength()).trimmed();
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString parte = texto.mid(lineas[i].first, lineas[i].second).trimmed();
         escribeLinea(parte, centrado ? (x1 + x2) / 2.0 : x1, y1 + i * interlineado, centrado);
     }
-    cuenta = cuentaDeLineas(diseno.lineCount(), texto.size());
+    cuenta = cuentaDeLineas(lineas.size(), texto.size());
 }
 
 Fallo SuperficieQt::Termina_Documento()
@@ -201,7 +229,7 @@ Fallo SuperficieQt::Termina_Documento()
 
 Fallo SuperficieQt::aPdf(const QString& carpeta)
 {
-    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, PAGINA,
+    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, m_hoja,
                                           [this](QPdfWriter& escritor) { return PintaPaginas::pinta(m_paginas, escritor); });
     if (!ruta)
         return ruta.error();
@@ -213,7 +241,7 @@ Fallo SuperficieQt::aVistaPrevia()
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setFullPage(true);
-    impresora.setPageLayout(PAGINA);
+    impresora.setPageLayout(m_hoja);
     impresora.setDocName(m_salida.documento);
     QPrintPreviewDialog vista(&impresora, m_salida.padre);
     vista.setObjectName(QStringLiteral("vistaPrevia"));

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,8 @@ class QWidget;
 // The print control over Qt: each page keeps its drawings until the document ends, since a report
 // may go back to an earlier page; then the pages are drawn with QPainter, either in a print preview
 // (from which the user prints on any printer or saves a PDF file) or, where the setting names a
-// folder, straight into a new PDF file there. Pages are A4.
+// folder, straight into a new PDF file there. The pages are the printer's paper in the preview, and
+// A4 or Letter by the setting in a PDF file.
 class SuperficieQt final : public SuperficieImpresion
 {
 public:
@@ -31,6 +33,8 @@ public:
         QWidget* padre = nullptr;
         // The document's name: the print job's and the PDF file's.
         QString documento;
+        // Read as each document begins: Letter in place of A4 for a PDF file.
+        std::function<bool()> cartaPdf;
     };
 
     static const Fuente FUENTE_PREDETERMINADA;
@@ -55,6 +59,8 @@ public:
     void Escribe_Texto(int x, int y, const QString& texto) override;
     void Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int y2, int banderas, int modo,
                                 int& cuenta) override;
+    int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) override;
+    int Alto_Pagina() const override;
     Fallo Termina_Documento() override;
 
     // The pages of the document, as drawn so far.
@@ -66,6 +72,8 @@ private:
     // The current font as measured on the page, kept while the font stays.
     const QFont& letra();
     const QFontMetricsF& medidas();
+    // The lines of a wrapped text, each as its start and length in the text.
+    QList<std::pair<int, int>> ajusta(const QString& texto, int x1, int x2, int banderas);
     TrazoImpresion trazo(TrazoImpresion::Forma forma) const;
     void agrega(TrazoImpresion t);
     // One line of text with its top at y, starting at x or centred on it.
@@ -74,6 +82,7 @@ private:
     Fallo aVistaPrevia();
 
     Salida m_salida;
+    QPageLayout m_hoja;
     // The device on which texts are measured: 254 dots to the inch, one dot to a tenth of a millimetre.
     QImage m_medida;
     std::optional<Fuente> m_fuenteMedida;

@@ -25,7 +25,7 @@ QStringList textos(const PaginaImpresion& pagina)
 
 SuperficieQt aCarpeta(const QString& carpeta)
 {
-    return SuperficieQt({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Prueba de impresión")});
+    return SuperficieQt({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Prueba de impresión"), {}});
 }
 } // namespace
 
@@ -150,14 +150,14 @@ TEST(SuperficieQt, losColoresYEstilosSonLosDelControl)
         bool cursiva;
     };
     for (const Caso c : {Caso{0, false, false}, Caso{4, true, false}, Caso{8, false, true}, Caso{12, true, true}}) {
-        const QFont letra = PintaPaginas::fuente({QStringLiteral("DejaVu Sans"), 80, c.estilo, 0}, 8);
+        const QFont letra = PintaPaginas::fuente({QStringLiteral("Liberation Sans"), 80, c.estilo, 0}, 8);
         EXPECT_EQ(letra.bold(), c.negrita) << c.estilo;
         EXPECT_EQ(letra.italic(), c.cursiva) << c.estilo;
         EXPECT_DOUBLE_EQ(letra.pointSizeF(), 8);
     }
     // The default font comes from the set-up's font package.
     EXPECT_EQ(QFontInfo(PintaPaginas::fuente(SuperficieQt::FUENTE_PREDETERMINADA, 10)).family(),
-              QStringLiteral("DejaVu Sans"));
+              QStringLiteral("Liberation Sans"));
 }
 
 TEST(SuperficieQt, unaCarpetaQueNoExisteEsUnFalloSinArchivo)
@@ -179,7 +179,7 @@ TEST(SuperficieQt, dosDocumentosDelMismoNombreNoSePisan)
 {
     QTemporaryDir dir;
     for (const char* texto : {"PRIMERO", "SEGUNDO", "TERCERO"}) {
-        SuperficieQt s({[&] { return dir.path(); }, nullptr, nullptr, QStringLiteral("../Revisión m1234001.err")});
+        SuperficieQt s({[&] { return dir.path(); }, nullptr, nullptr, QStringLiteral("../Revisión m1234001.err"), {}});
         s.Inicia_Documento();
         s.Escribe_Texto(100, 100, QString::fromLatin1(texto));
         ASSERT_FALSE(s.Termina_Documento());
@@ -209,7 +209,7 @@ TEST(SuperficieQt, sinCarpetaPdfElDocumentoSeAbreEnLaVistaPrevia)
         vista->updatePreview();
         paginasVistas = vista->pageCount();
     });
-    SuperficieQt s({[] { return QString(); }, &dialogos, nullptr, QStringLiteral("Vista")});
+    SuperficieQt s({[] { return QString(); }, &dialogos, nullptr, QStringLiteral("Vista"), {}});
     s.Inicia_Documento();
     s.Escribe_Texto(100, 100, QStringLiteral("UNO"));
     s.Fija_Pagina(2);
