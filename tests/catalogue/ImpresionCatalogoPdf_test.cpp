@@ -1,9 +1,18 @@
+#include "EntornoCatalogo.h"
+#include "ayudas/AvisosGrabados.h"
+#include "ayudas/DialogosGuionados.h"
+#include "ayudas/EscrituraAjena.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LectorPdf.h"
 #include "catalogue/logica/ImpresionCatalogo.h"
+#include "catalogue/ventanas/ModeloCatalogo.h"
+#include "catalogue/ventanas/frmCatErr.h"
+#include "platform/ajustes/Ajustes.h"
 #include "platform/impresion/SuperficieQt.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +98,30 @@ TEST(ImpresionCatalogoPdf, laFilaSiguienteEmpiezaBajoLasLineasAjustadas)
             fondo = std::max(fondo, p.abajo);
     EXPECT_GT(fondo, primera.abajo + 4) << "tres líneas";
     EXPECT_LT(fondo, segunda.arriba - 1.5);
+}
+
+TEST(ImpresionCatalogoPdf, laVistaPreviaNoRetieneLaBase)
+{
+    EntornoCatalogo catalogo;
+    BaseDatos bd(QStringLiteral("impresion_vista_previa"));
+    ASSERT_FALSE(bd.abre(catalogo.ruta()));
+    QTemporaryDir dir;
+    Ajustes ajustes(dir.path(), false);
+    AvisosGrabados avisos;
+    DialogosGuionados dialogos;
+    QString escritura;
+    dialogos.agrega(escribeDuranteLaVistaPrevia(catalogo.ruta(), escritura));
+    {
+        frmCatErr ventana({bd, ajustes, avisos, &dialogos, {}});
+        ventana.show();
+        ventana.controles().cboErrores->setCurrentIndex(1);
+        ventana.Opciones_Catalogo(QStringLiteral("filtrar"));
+        ASSERT_GT(ventana.lista().rowCount(), 0);
+        // A row of the list selected, as an office picks one before printing.
+        ventana.controles().lvwErrores->setCurrentIndex(ventana.lista().index(0, 0));
+        ventana.Opciones_Catalogo(QStringLiteral("imprimir"));
+    }
+    EXPECT_EQ(escritura, QString());
+    EXPECT_EQ(dialogos.mostrados(), 1);
+    EXPECT_TRUE(avisos.avisos().isEmpty());
 }

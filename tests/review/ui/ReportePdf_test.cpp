@@ -1,4 +1,6 @@
 #include "../EntornoRevision.h"
+#include "ayudas/DialogosGuionados.h"
+#include "ayudas/EscrituraAjena.h"
 #include "ayudas/ImprimeQString.h"
 #include "ayudas/LectorPdf.h"
 #include "platform/impresion/SuperficieQt.h"
@@ -298,4 +300,26 @@ TEST_F(ReportePdf, unaDescripcionLargaNoPasaDeLaPaginaNiDeSuBanda)
     comprueba(false, 297, 265);
     // On Letter the last band ends as far above the page's foot as on A4.
     comprueba(true, 279.4, 247.4);
+}
+
+TEST_F(ReportePdf, laVistaPreviaNoRetieneElCatalogo)
+{
+    // Another workstation writes the catalogue while the preview waits on the user.
+    DialogosGuionados dialogos;
+    QString escritura;
+    dialogos.agrega(escribeDuranteLaVistaPrevia(e.rutaBd(), escritura));
+    SuperficieQt s({[] { return QString(); }, &dialogos, nullptr, QStringLiteral("Revision"), {}});
+    CatalogoRevision catalogo(e.estado->Conexion);
+    const QList<FilaResultado> filas{filaRevision(ERROR, QStringLiteral("3001235"), QStringLiteral("07")),
+                                     filaRevision(ERROR, QStringLiteral("3001236"), QStringLiteral("05"))};
+    EXPECT_FALSE(Imprime_Revision(QStringLiteral("r1234001.045"), static_cast<int>(TipoRespuesta::PagoElectronico), {},
+                                  s, filas, catalogo, AHORA));
+    EXPECT_EQ(escritura, QString());
+    EXPECT_EQ(BdPrueba::consultaColumna(e.rutaBd(), QStringLiteral("select descripcion from erroresb where num_error = 900")),
+              QStringList{QStringLiteral("Nueva")});
+    // The same object looks up again after the document.
+    const BusquedaCatalogo otra = catalogo.busca(TipoRespuesta::PagoElectronico, filas[0]);
+    ASSERT_TRUE(otra);
+    ASSERT_TRUE(*otra);
+    EXPECT_EQ((*otra)->descripcion, QStringLiteral("Firma vencida"));
 }
