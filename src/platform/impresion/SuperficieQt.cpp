@@ -44,14 +44,15 @@ SuperficieQt::SuperficieQt(Salida salida)
 {
     m_medida.setDotsPerMeterX(DOTS_POR_METRO);
     m_medida.setDotsPerMeterY(DOTS_POR_METRO);
-    m_paginas.append(PaginaImpresion());
 }
 
 SuperficieQt::~SuperficieQt() = default;
 
 void SuperficieQt::Inicia_Documento()
 {
-    m_paginas = {PaginaImpresion()};
+    m_documento.limpia();
+    m_estado.reset();
+    m_ultimoAjuste.reset();
     m_pagina = 1;
     // The bands are laid out for the paper the document goes to.
     const bool aPdf = m_salida.carpetaPdf && !m_salida.carpetaPdf().isEmpty();
@@ -80,13 +81,13 @@ void SuperficieQt::Fija_Opcion_Catalogo(int) {}
 void SuperficieQt::Fija_Pagina(int pagina)
 {
     m_pagina = std::max(1, pagina);
-    while (m_paginas.size() < m_pagina)
-        m_paginas.append(PaginaImpresion());
+    m_documento.abrePagina(m_pagina);
 }
 
 void SuperficieQt::Fija_Fuente(const QString& nombre, int tamano, int estilo, int color)
 {
     m_fuente = {nombre, tamano, estilo, color};
+    m_estado.reset();
 }
 
 void SuperficieQt::Fija_Alineacion(int modo)
@@ -99,12 +100,14 @@ void SuperficieQt::Fija_Pluma(int estilo, int ancho, int color)
     m_estiloPluma = estilo;
     m_anchoPluma = ancho;
     m_colorPluma = color;
+    m_estado.reset();
 }
 
 void SuperficieQt::Fija_Relleno(int estilo, int color)
 {
     m_estiloRelleno = estilo;
     m_colorRelleno = color;
+    m_estado.reset();
 }
 
 const QFont& SuperficieQt::letra()
@@ -125,72 +128,87 @@ const QFontMetricsF& SuperficieQt::medidas()
     return *m_medidas;
 }
 
-TrazoImpresion SuperficieQt::trazo(TrazoImpresion::Forma forma) const
+TrazoImpresion SuperficieQt::trazo(TrazoImpresion::Forma forma)
 {
+    if (!m_estado)
+        m_estado = m_documento.estado(
+            {m_fuente, m_estiloPluma, m_anchoPluma, m_colorPluma, m_estiloRelleno, m_colorRelleno});
     TrazoImpresion t;
     t.forma = forma;
-    t.fuente = m_fuente;
-    t.estiloPluma = m_estiloPluma;
-    t.anchoPluma = m_anchoPluma;
-    t.colorPluma = m_colorPluma;
-    t.estiloRelleno = m_estiloRelleno;
-    t.colorRelleno = m_colorRelleno;
+    t.estado = *m_estado;
+    t.pagina = quint32(m_pagina);
     return t;
 }
 
 void SuperficieQt::agrega(TrazoImpresion t)
 {
-    m_paginas[m_pagina - 1].append(std::move(t));
+    m_documento.agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Rectangulo(int x1, int y1, int x2, int y2)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Rectangulo);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
     agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Rectangulo_Redondeado(int x1, int y1, int x2, int y2, int ancho, int alto)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::RectanguloRedondeado);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
-    t.esquinas = QSizeF(ancho, alto);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
+    t.anchoEsquina = qint16(std::clamp(ancho, 0, 32767));
+    t.altoEsquina = qint16(std::clamp(alto, 0, 32767));
     agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Linea(int x1, int y1, int x2, int y2)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Linea);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
     agrega(std::move(t));
 }
 
-void SuperficieQt::escribeLinea(const QString& texto, qreal x, qreal y, bool centrado)
+void SuperficieQt::escribeLinea(const QString& texto, qsizetype inicio, qsizetype largo, qreal x, qreal y,
+                                bool centrado)
 {
     const QFontMetricsF& m = medidas();
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Texto);
+    // The text is shared with the caller, not copied: a line is its place in it.
     t.texto = texto;
-    t.base = QPointF(centrado ? x - m.horizontalAdvance(texto) / 2 : x, y + m.ascent());
+    t.a = qint32(inicio);
+    t.b = qint32(largo);
+    t.x1 = float(centrado ? x - m.horizontalAdvance(t.linea().toString()) / 2 : x);
+    t.y1 = float(y + m.ascent());
     agrega(std::move(t));
 }
 
 void SuperficieQt::Escribe_Texto(int x, int y, const QString& texto)
 {
-    escribeLinea(texto, x, y, m_alineacion == ALINEA_CENTRO);
+    escribeLinea(texto, 0, -1, x, y, m_alineacion == ALINEA_CENTRO);
 }
 
 QList<std::pair<int, int>> SuperficieQt::ajusta(const QString& texto, int x1, int x2, int banderas)
 {
+    const int ancho = std::max(1, x2 - x1);
+    const Ajuste* ultimo = m_ultimoAjuste ? &*m_ultimoAjuste : nullptr;
+    if (ultimo && ultimo->ancho == ancho && ultimo->banderas == banderas && ultimo->fuente.nombre == m_fuente.nombre &&
+        ultimo->fuente.tamano == m_fuente.tamano && ultimo->fuente.estilo == m_fuente.estilo && ultimo->texto == texto)
+        return ultimo->lineas;
     QString conSaltos = texto;
     conSaltos.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout diseno(conSaltos, letra(), &m_medida);
     QTextOption opcion;
     opcion.setWrapMode(banderas & AJUSTE_PALABRAS ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     diseno.setTextOption(opcion);
-    const qreal ancho = std::max(1, x2 - x1);
     diseno.beginLayout();
     for (QTextLine linea = diseno.createLine(); linea.isValid(); linea = diseno.createLine())
         linea.setLineWidth(ancho);
@@ -198,6 +216,7 @@ QList<std::pair<int, int>> SuperficieQt::ajusta(const QString& texto, int x1, in
     QList<std::pair<int, int>> lineas;
     for (int i = 0; i < diseno.lineCount(); ++i)
         lineas.append({diseno.lineAt(i).textStart(), diseno.lineAt(i).textLength()});
+    m_ultimoAjuste = Ajuste{texto, ancho, banderas, m_fuente, lineas};
     return lineas;
 }
 
@@ -214,8 +233,14 @@ void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, 
     const QList<std::pair<int, int>> lineas = ajusta(texto, x1, x2, banderas);
     const bool centrado = m_alineacion == ALINEA_CENTRO;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString parte = texto.mid(lineas[i].first, lineas[i].second).trimmed();
-        escribeLinea(parte, centrado ? (x1 + x2) / 2.0 : x1, y1 + i * interlineado, centrado);
+        // The line without the blanks around it.
+        qsizetype inicio = lineas[i].first;
+        qsizetype fin = inicio + lineas[i].second;
+        while (inicio < fin && texto.at(inicio).isSpace())
+            ++inicio;
+        while (fin > inicio && texto.at(fin - 1).isSpace())
+            --fin;
+        escribeLinea(texto, inicio, fin - inicio, centrado ? (x1 + x2) / 2.0 : x1, y1 + i * interlineado, centrado);
     }
     cuenta = cuentaDeLineas(lineas.size(), texto.size());
 }
@@ -230,7 +255,7 @@ Fallo SuperficieQt::Termina_Documento()
 Fallo SuperficieQt::aPdf(const QString& carpeta)
 {
     const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, m_hoja,
-                                          [this](QPdfWriter& escritor) { return PintaPaginas::pinta(m_paginas, escritor); });
+                                          [this](QPdfWriter& escritor) { return PintaPaginas::pinta(m_documento, escritor); });
     if (!ruta)
         return ruta.error();
     m_ultimoPdf = *ruta;
@@ -248,7 +273,7 @@ Fallo SuperficieQt::aVistaPrevia()
     vista.setWindowTitle(QStringLiteral("Vista previa de la impresión: %1").arg(m_salida.documento));
     Fallo fallo;
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [this, &fallo](QPrinter* destino) {
-        if (Fallo f = PintaPaginas::pinta(m_paginas, *destino))
+        if (Fallo f = PintaPaginas::pinta(m_documento, *destino))
             fallo = f;
     });
     DialogosQt propios;

@@ -63,8 +63,8 @@ public:
     int Alto_Pagina() const override;
     Fallo Termina_Documento() override;
 
-    // The pages of the document, as drawn so far.
-    const QList<PaginaImpresion>& paginas() const { return m_paginas; }
+    // The document, as drawn so far.
+    const DocumentoImpresion& documento() const { return m_documento; }
     // The file that the last document went to, when it went to a PDF file.
     const QString& ultimoPdf() const { return m_ultimoPdf; }
 
@@ -74,10 +74,11 @@ private:
     const QFontMetricsF& medidas();
     // The lines of a wrapped text, each as its start and length in the text.
     QList<std::pair<int, int>> ajusta(const QString& texto, int x1, int x2, int banderas);
-    TrazoImpresion trazo(TrazoImpresion::Forma forma) const;
+    TrazoImpresion trazo(TrazoImpresion::Forma forma);
     void agrega(TrazoImpresion t);
-    // One line of text with its top at y, starting at x or centred on it.
-    void escribeLinea(const QString& texto, qreal x, qreal y, bool centrado);
+    // One line of text, the part of texto from inicio, largo long, with its top at y, starting at x or
+    // centred on it.
+    void escribeLinea(const QString& texto, qsizetype inicio, qsizetype largo, qreal x, qreal y, bool centrado);
     Fallo aPdf(const QString& carpeta);
     Fallo aVistaPrevia();
 
@@ -88,7 +89,19 @@ private:
     std::optional<Fuente> m_fuenteMedida;
     QFont m_letra;
     std::optional<QFontMetricsF> m_medidas;
-    QList<PaginaImpresion> m_paginas;
+    // The last text wrapped: a band measures its text, then writes it.
+    struct Ajuste
+    {
+        QString texto;
+        int ancho = 0;
+        int banderas = 0;
+        Fuente fuente;
+        QList<std::pair<int, int>> lineas;
+    };
+    std::optional<Ajuste> m_ultimoAjuste;
+    DocumentoImpresion m_documento;
+    // The index of the state in force; none once it changes.
+    std::optional<quint32> m_estado;
     int m_pagina = 1;
     Fuente m_fuente = FUENTE_PREDETERMINADA;
     int m_alineacion = ALINEA_IZQUIERDA;
