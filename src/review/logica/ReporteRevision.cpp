@@ -209,16 +209,30 @@ public:
                 texto = descripcionDe(fila);
             if (!texto)
                 return texto.error();
-            const Medida medida = mide(pasos, *texto);
-            if (m_bandasEnPagina > 0 && m_y + medida.fondo > m_limite) {
-                m_s.Fija_Pagina(m_s.Pagina() + 1);
-                // The header looks as on the first page: in the font the document began with.
-                m_s.Fija_Fuente(m_fuente.nombre, m_fuente.tamano, m_fuente.estilo, m_fuente.color);
-                comienzaPagina();
+            Medida medida = mide(pasos, *texto);
+            if (m_bandasEnPagina > 0 && m_y + medida.fondo > m_limite)
+                nuevaPagina();
+            // A description longer than a page: the lines that fit here, the rest on the next pages.
+            QString resto;
+            if (*texto && m_y + medida.fondo > m_limite) {
+                auto [aqui, despues] = parte(**texto, medida.xDescripcion, lineasHasta(m_y + medida.yDescripcion));
+                *texto = aqui;
+                resto = despues;
+                medida = mide(pasos, *texto);
             }
             banda(fila, pasos, *texto);
             m_y += medida.avance;
             ++m_bandasEnPagina;
+            while (!resto.isEmpty()) {
+                nuevaPagina();
+                auto [aqui, despues] = parte(resto, medida.xDescripcion, lineasHasta(m_y));
+                int cuenta = 0;
+                m_s.Escribe_Texto_Ajustado(aqui, medida.xDescripcion, m_y, X_FIN_DESCRIPCION, m_y + 100,
+                                           S::AJUSTE_PALABRAS, 1, cuenta);
+                m_y += ALTO_LINEA * S::lineasDeCuenta(cuenta) + MARGEN_DESCRIPCION;
+                ++m_bandasEnPagina;
+                resto = despues;
+            }
         }
         // The catalogue is read no more: nothing holds it while the document is shown or written.
         m_catalogo.termina();
@@ -226,12 +240,55 @@ public:
     }
 
 private:
-    // How far below its line a band reaches, and how far it moves the next one down.
+    // How far below its line a band reaches, and how far it moves the next one down; where its
+    // description's lines start.
     struct Medida
     {
         int fondo = 0;
         int avance = 0;
+        int yDescripcion = 0;
+        int xDescripcion = 0;
     };
+
+    void nuevaPagina()
+    {
+        m_s.Fija_Pagina(m_s.Pagina() + 1);
+        // The header looks as on the first page: in the font the document began with.
+        m_s.Fija_Fuente(m_fuente.nombre, m_fuente.tamano, m_fuente.estilo, m_fuente.color);
+        comienzaPagina();
+    }
+
+    // The lines of description that fit between y and the page's limit; one at least.
+    int lineasHasta(int y) const
+    {
+        return std::max(1, (m_limite - y) / ALTO_LINEA);
+    }
+
+    int lineasDe(const QString& texto, int x1)
+    {
+        return S::lineasDeCuenta(m_s.Mide_Texto_Ajustado(texto, x1, X_FIN_DESCRIPCION, S::AJUSTE_PALABRAS));
+    }
+
+    // The text split after its first lineas lines, at a blank where there is one: the longest start
+    // that wraps to no more lines, and the rest without its leading blanks.
+    std::pair<QString, QString> parte(const QString& texto, int x1, int lineas)
+    {
+        estilo(S::ESTILO_NORMAL);
+        if (lineasDe(texto, x1) <= lineas)
+            return {texto, QString()};
+        qsizetype cabe = 1;
+        qsizetype noCabe = texto.size();
+        while (noCabe - cabe > 1) {
+            const qsizetype medio = (cabe + noCabe) / 2;
+            (lineasDe(texto.left(medio), x1) <= lineas ? cabe : noCabe) = medio;
+        }
+        const qsizetype blanco = texto.lastIndexOf(u' ', cabe);
+        const qsizetype corte = blanco > 0 ? blanco : cabe;
+        qsizetype sigue = corte;
+        while (sigue < texto.size() && texto.at(sigue).isSpace())
+            ++sigue;
+        return {texto.left(corte), texto.mid(sigue)};
+    }
 
     void comienzaPagina()
     {
@@ -257,6 +314,8 @@ private:
         int dy = 0;
         int fondo = 0;
         int finDescripcion = 0;
+        int yDescripcion = 0;
+        int xDescripcion = 0;
         for (const Paso& p : pasos) {
             switch (p.accion) {
             case Paso::Accion::Marco:
@@ -274,8 +333,9 @@ private:
                     break;
                 dy += 60;
                 estilo(S::ESTILO_NORMAL);
-                finDescripcion = dy + ALTO_LINEA * S::lineasDeCuenta(m_s.Mide_Texto_Ajustado(
-                                                       *texto, p.x, X_FIN_DESCRIPCION, S::AJUSTE_PALABRAS));
+                yDescripcion = dy;
+                xDescripcion = p.x;
+                finDescripcion = dy + ALTO_LINEA * lineasDe(*texto, p.x);
                 fondo = std::max(fondo, finDescripcion);
                 dy += m_formato.despuesDescripcion;
                 break;
@@ -284,7 +344,8 @@ private:
             }
         }
         const int avance = dy + m_formato.avance;
-        return {fondo, finDescripcion ? std::max(avance, finDescripcion + MARGEN_DESCRIPCION) : avance};
+        return {fondo, finDescripcion ? std::max(avance, finDescripcion + MARGEN_DESCRIPCION) : avance, yDescripcion,
+                xDescripcion};
     }
 
     void banda(const FilaResultado& fila, const QList<Paso>& pasos, const std::optional<QString>& texto)

@@ -323,3 +323,33 @@ TEST_F(ReportePdf, laVistaPreviaNoRetieneElCatalogo)
     ASSERT_TRUE(*otra);
     EXPECT_EQ((*otra)->descripcion, QStringLiteral("Firma vencida"));
 }
+
+TEST_F(ReportePdf, unaDescripcionMasLargaQueLaPaginaSigueEnLaSiguiente)
+{
+    QString larga;
+    for (int i = 0; larga.size() < 12000; ++i)
+        larga += QStringLiteral("PALABRA%1 ").arg(i);
+    larga = larga.trimmed();
+    const QList<FilaResultado> filas{
+        filaRevision(FIRMA, QStringLiteral("1000001"), QStringLiteral("F")),
+        filaRevision(ERROR, QStringLiteral("2000001"), QStringLiteral("x"), {"501", "1", "2", "33", larga}),
+        filaRevision(ERROR, QStringLiteral("2000002"), QStringLiteral("x"), {"501", "1", "2", "33", "FINAL"})};
+    const DocumentoPdf pdf = imprime(TipoRespuesta::Transito, filas, QStringLiteral("t1234001.err"));
+    ASSERT_GE(pdf.paginas.size(), 3);
+    for (const PalabraPdf& p : pdf.palabras)
+        EXPECT_LT(p.abajo, 265) << p.texto.toStdString() << " en la página " << p.pagina;
+    // Every word once, in order, from its band's page on; every page with its header.
+    QStringList impresas;
+    for (const PalabraPdf& p : pdf.palabras)
+        if (p.texto.startsWith(QStringLiteral("PALABRA")))
+            impresas.append(p.texto);
+    EXPECT_EQ(impresas, larga.split(u' '));
+    EXPECT_EQ(pdf.palabra(QStringLiteral("PALABRA0")).pagina, pdf.palabra(QStringLiteral("2000001")).pagina);
+    for (int p = 1; p <= pdf.paginas.size(); ++p)
+        encabezado(pdf, p, QStringLiteral("T1234001.ERR"));
+    // The next band after the last of it, on the same page.
+    const PalabraPdf ultima = pdf.palabra(larga.split(u' ').last());
+    const PalabraPdf siguiente = pdf.palabra(QStringLiteral("2000002"));
+    EXPECT_EQ(siguiente.pagina, ultima.pagina);
+    EXPECT_GT(siguiente.arriba - 1, ultima.abajo);
+}
