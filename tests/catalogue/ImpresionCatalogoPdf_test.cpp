@@ -19,9 +19,9 @@
 namespace
 {
 // The catalogue printed to a PDF file and read back.
-DocumentoPdf imprime(const QString& carpeta, const ListaCatalogo& lista)
+DocumentoPdf imprime(const QString& carpeta, const ListaCatalogo& lista, bool carta = false)
 {
-    SuperficieQt s({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Catalogo"), {}});
+    SuperficieQt s({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Catalogo"), [carta] { return carta; }});
     ImpresionCatalogo impresion(s, {});
     EXPECT_FALSE(impresion.Imprime_Catalogo(lista));
     return leePdf(s.ultimoPdf());
@@ -98,6 +98,23 @@ TEST(ImpresionCatalogoPdf, laFilaSiguienteEmpiezaBajoLasLineasAjustadas)
             fondo = std::max(fondo, p.abajo);
     EXPECT_GT(fondo, primera.abajo + 4) << "tres líneas";
     EXPECT_LT(fondo, segunda.arriba - 1.5);
+}
+
+TEST(ImpresionCatalogoPdf, enCartaCadaPaginaCabeEnLaHoja)
+{
+    QTemporaryDir dir;
+    ListaCatalogo lista{0, QStringLiteral("Saai M3"), {}};
+    for (int i = 0; i < 120; ++i)
+        lista.filas.append(fila({QStringLiteral("1"), QString::number(100 + i)},
+                                QStringLiteral("CAMPO INVALIDO ").repeated(1 + i % 20)));
+    const DocumentoPdf pdf = imprime(dir.path(), lista, true);
+    EXPECT_NEAR(pdf.ancho, 215.9, 0.5);
+    EXPECT_NEAR(pdf.alto, 279.4, 0.5);
+    ASSERT_GE(pdf.paginas.size(), 3);
+    // The frame ends at 270 mm and the footer below it: both on the sheet, with its margin.
+    for (const PalabraPdf& p : pdf.palabras)
+        EXPECT_LT(p.abajo, 276) << p.texto.toStdString();
+    EXPECT_TRUE(pdf.texto(pdf.paginas.size()).endsWith(QStringLiteral("Página %1 de %1").arg(pdf.paginas.size())));
 }
 
 TEST(ImpresionCatalogoPdf, laVistaPreviaNoRetieneLaBase)
