@@ -32,7 +32,10 @@ public:
     static constexpr int ALTO_CARTA = 2794;
 
     // The lines that a count of Escribe_Texto_Ajustado stands for: 1 for 0.
-    static int lineasDeCuenta(int cuenta) { return cuenta <= 0 ? 1 : (cuenta + CARACTERES_POR_LINEA - 1) / CARACTERES_POR_LINEA; }
+    static int lineasDeCuenta(int cuenta)
+    {
+        return cuenta <= 0 ? 1 : (cuenta + CARACTERES_POR_LINEA - 1) / CARACTERES_POR_LINEA;
+    }
 
     struct Fuente
     {

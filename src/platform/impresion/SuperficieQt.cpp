@@ -254,8 +254,9 @@ Fallo SuperficieQt::Termina_Documento()
 
 Fallo SuperficieQt::aPdf(const QString& carpeta)
 {
-    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, m_hoja,
-                                          [this](QPdfWriter& escritor) { return PintaPaginas::pinta(m_documento, escritor); });
+    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, m_hoja, [this](QPdfWriter& escritor) {
+        return PintaPaginas::pinta(m_documento, escritor);
+    });
     if (!ruta)
         return ruta.error();
     m_ultimoPdf = *ruta;
