@@ -142,3 +142,27 @@ TEST(ImpresionCatalogoPdf, laVistaPreviaNoRetieneLaBase)
     EXPECT_EQ(dialogos.mostrados(), 1);
     EXPECT_TRUE(avisos.avisos().isEmpty());
 }
+
+TEST(ImpresionCatalogoPdf, unaDescripcionCortaDeLetrasAnchasNoPasaDelMarco)
+{
+    QTemporaryDir dir;
+    // 115 characters or fewer, yet wider than the box on one line.
+    ListaCatalogo lista{0, QStringLiteral("Saai M3"), {}};
+    const QString anchas = QStringLiteral("MMMMMMMMMM ").repeated(11).left(115);
+    lista.filas = {fila({QStringLiteral("1"), QStringLiteral("101")}, anchas),
+                   fila({QStringLiteral("1"), QStringLiteral("102")}, QStringLiteral("OTRA"))};
+    const DocumentoPdf pdf = imprime(dir.path(), lista);
+    QStringList escritas;
+    for (const PalabraPdf& p : pdf.palabras) {
+        EXPECT_LT(p.derecha, 204) << p.texto.toStdString() << ": el marco termina en 205 mm";
+        if (p.texto.startsWith(QStringLiteral("MMMMM")))
+            escritas.append(p.texto);
+    }
+    EXPECT_EQ(escritas.join(u' '), anchas.trimmed());
+    // The next row below the description's second line.
+    double fondo = 0;
+    for (const PalabraPdf& p : pdf.palabras)
+        if (p.texto.startsWith(QStringLiteral("MMMMM")))
+            fondo = std::max(fondo, p.abajo);
+    EXPECT_LT(fondo, pdf.palabra(QStringLiteral("102")).arriba - 1.5);
+}

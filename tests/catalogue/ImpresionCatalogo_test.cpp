@@ -195,7 +195,7 @@ TEST(ImpresionCatalogo, alturaDeLaBandaYLugarDeLaFilaSiguiente)
         SCOPED_TRACE(c.cuenta);
         SuperficieGrabada swp;
         if (c.cuenta >= 0)
-            swp.ponCuentaAjustada([&c](const QString&) { return c.cuenta; });
+            swp.ponCuentaAjustada([&c](const QString& t) { return t.size() > 115 ? c.cuenta : int(t.size()); });
         ASSERT_FALSE(imprime(swp, lista(0, QStringLiteral("Saai M3"), {c.largo, 10})));
         const QList<Banda> b = bandas(swp);
         ASSERT_EQ(b.size(), 2);

@@ -53,7 +53,8 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
             m_avance.avanza(i + 1);
         m_swp.Fija_Alineacion(S::ALINEA_IZQUIERDA);
         const FilaCatalogo& fila = lista.filas[i];
-        const int paso = pasoDeFila(fila, lista.TipoCatalogo);
+        const int lineas = lineasDeFila(fila, lista.TipoCatalogo);
+        const int paso = lineas == 1 ? ALTO_LINEA : 40 * lineas - 10;
         // A band that would reach past the limit goes to a new page, so that no row runs over the
         // frame or the footer; a page always takes its first row.
         if (banda > 0 && y - BANDA_ARRIBA + paso > Y_LIMITE_BANDAS) {
@@ -68,7 +69,7 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
         // next row's begins.
         m_swp.Fija_Relleno(banda % 2 == 1 ? S::RELLENO_HUECO : S::RELLENO_SOLIDO, COLOR_SOMBRA);
         m_swp.Dibuja_Rectangulo(X_BANDA_IZQUIERDA, y - BANDA_ARRIBA, X_BANDA_DERECHA, y - BANDA_ARRIBA + paso);
-        dibujaFila(fila, lista.TipoCatalogo, y);
+        dibujaFila(fila, lista.TipoCatalogo, y, lineas);
         y += paso;
     }
 
@@ -84,25 +85,22 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
     return m_swp.Termina_Documento();
 }
 
-int ImpresionCatalogo::pasoDeFila(const FilaCatalogo& fila, int TipoCatalogo)
+int ImpresionCatalogo::lineasDeFila(const FilaCatalogo& fila, int TipoCatalogo)
 {
-    if (fila.descripcion.size() <= CARACTERES_POR_LINEA)
-        return ALTO_LINEA;
-    const int cuenta = m_swp.Mide_Texto_Ajustado(fila.descripcion, TiposCatalogo::tipo(TipoCatalogo).xDescripcion,
-                                                 X_DERECHA, S::AJUSTE_PALABRAS);
-    const int lineas = S::lineasDeCuenta(cuenta);
-    return lineas == 1 ? ALTO_LINEA : 40 * lineas - 10;
+    return S::lineasDeCuenta(m_swp.Mide_Texto_Ajustado(fila.descripcion, TiposCatalogo::tipo(TipoCatalogo).xDescripcion,
+                                                       X_DERECHA, S::AJUSTE_PALABRAS));
 }
 
-void ImpresionCatalogo::dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y)
+void ImpresionCatalogo::dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y, int lineas)
 {
     const TiposCatalogo::Tipo& tipo = TiposCatalogo::tipo(TipoCatalogo);
     m_swp.Fija_Alineacion(S::ALINEA_CENTRO);
     for (int n = 0; n < tipo.claves; ++n)
         m_swp.Escribe_Texto(tipo.clave[n].xImpresion, y, fila.claves[n]);
     m_swp.Fija_Alineacion(S::ALINEA_IZQUIERDA);
-    // Every kind wraps a long description: on one line it would run off the paper.
-    if (fila.descripcion.size() > CARACTERES_POR_LINEA) {
+    // Every kind wraps a long description, and one that is wider than its box: on one line it would
+    // run past the frame.
+    if (fila.descripcion.size() > CARACTERES_POR_LINEA || lineas > 1) {
         int cuenta = 0;
         m_swp.Escribe_Texto_Ajustado(fila.descripcion, tipo.xDescripcion, y, X_DERECHA, y + ALTO_AJUSTE,
                                      S::AJUSTE_PALABRAS, MODO_CATALOGO, cuenta);

@@ -42,11 +42,11 @@ public:
     static QString mensajeFallo(const Error& error);
 
 private:
-    // How far the row moves the next one down, from the lines its description wraps to: also the
-    // height of its band.
-    int pasoDeFila(const FilaCatalogo& fila, int TipoCatalogo);
+    // The lines the row's description wraps to in its box: they make how far the row moves the next
+    // one down, which is also the height of its band.
+    int lineasDeFila(const FilaCatalogo& fila, int TipoCatalogo);
     // The keys and the description of one row at y.
-    void dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y);
+    void dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y, int lineas);
 
     SuperficieImpresion& m_swp;
     Avance m_avance;
