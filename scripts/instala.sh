@@ -3,7 +3,7 @@
 set -euo pipefail
 paquetes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libsqlite3-dev sqlite3
     libcurl4-openssl-dev zlib1g-dev mdbtools-dev qtkeychain-qt6-dev libgl1-mesa-dev
-    libgtest-dev libgmock-dev python3-pyftpdlib poppler-utils fonts-dejavu-core libbenchmark-dev libreoffice-writer-nogui catdoc)
+    libgtest-dev libgmock-dev python3-pyftpdlib poppler-utils fonts-dejavu-core fonts-liberation2 libbenchmark-dev libreoffice-writer-nogui catdoc)
 faltan=()
 for p in "${paquetes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

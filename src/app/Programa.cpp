@@ -41,14 +41,15 @@ int Programa::arranca()
                                       [principal] { principal->Actualiza_Boletin(false); },
                                       [this] { return nuevoClienteFtp(); }, principal}));
     const auto carpetaPdf = [this] { return m_estado->ajustes.carpetaPdf(); };
-    m_principal->registraVentana(QStringLiteral("revision"), [this, carpetaPdf]() -> QWidget* {
+    const auto cartaPdf = [this] { return m_estado->ajustes.papelCarta(); };
+    m_principal->registraVentana(QStringLiteral("revision"), [this, carpetaPdf, cartaPdf]() -> QWidget* {
         return new frmRevision({*m_estado, m_avisos,
-                                [carpetaPdf](QWidget* ventana) -> std::unique_ptr<SuperficieImpresion> {
+                                [carpetaPdf, cartaPdf](QWidget* ventana) -> std::unique_ptr<SuperficieImpresion> {
                                     return std::make_unique<SuperficieQt>(SuperficieQt::Salida{
-                                        carpetaPdf, nullptr, ventana, QString::fromUtf16(u"Revisión")});
+                                        carpetaPdf, nullptr, ventana, QString::fromUtf16(u"Revisión"), cartaPdf});
                                 },
-                                [carpetaPdf](QWidget* ventana) -> std::unique_ptr<ImpresionTexto> {
-                                    return std::make_unique<ImpresionTextoQt>(carpetaPdf, nullptr, ventana);
+                                [carpetaPdf, cartaPdf](QWidget* ventana) -> std::unique_ptr<ImpresionTexto> {
+                                    return std::make_unique<ImpresionTextoQt>(carpetaPdf, nullptr, ventana, cartaPdf);
                                 },
                                 {}, Imagenes::fondo(2)});
     });

@@ -90,7 +90,12 @@ void SuperficieGrabada::Escribe_Texto_Ajustado(const QString& texto, int x1, int
                                                int modo, int& cuenta)
 {
     graba(QStringLiteral("Escribe_Texto_Ajustado"), {texto, x1, y1, x2, y2, banderas, modo, cuenta});
-    cuenta = m_cuenta ? m_cuenta(texto) : int(texto.size());
+    cuenta = Mide_Texto_Ajustado(texto, x1, x2, banderas);
+}
+
+int SuperficieGrabada::Mide_Texto_Ajustado(const QString& texto, int, int, int)
+{
+    return m_cuenta ? m_cuenta(texto) : int(texto.size());
 }
 
 Fallo SuperficieGrabada::Termina_Documento()

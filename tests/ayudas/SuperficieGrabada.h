@@ -28,7 +28,7 @@ public:
     };
 
     // The font that Lee_Fuente gives before any Fija_Fuente.
-    explicit SuperficieGrabada(Fuente inicial = {QStringLiteral("DejaVu Sans"), 100, 0, 0});
+    explicit SuperficieGrabada(Fuente inicial = {QStringLiteral("Liberation Sans"), 100, 0, 0});
 
     void Inicia_Documento() override;
     void Fija_Unidades(int unidad) override;
@@ -47,10 +47,14 @@ public:
     void Escribe_Texto(int x, int y, const QString& texto) override;
     void Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int y2, int banderas, int modo,
                                 int& cuenta) override;
+    // Not recorded: it draws nothing.
+    int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) override;
+    int Alto_Pagina() const override { return m_alto; }
     Fallo Termina_Documento() override;
 
     // What Escribe_Texto_Ajustado reports in its count; by default the text's length.
     void ponCuentaAjustada(std::function<int(const QString&)> cuenta) { m_cuenta = std::move(cuenta); }
+    void ponAltoPagina(int alto) { m_alto = alto; }
     // Makes Termina_Documento fail with this error.
     void ponFallo(Error error) { m_fallo = std::move(error); }
 
@@ -69,6 +73,7 @@ private:
 
     Fuente m_fuente;
     int m_pagina = 1;
+    int m_alto = ALTO_A4;
     int m_paginaMaxima = 1;
     int m_alineacion = 0;
     int m_estiloPluma = 0;

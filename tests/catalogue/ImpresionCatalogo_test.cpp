@@ -184,21 +184,24 @@ TEST(ImpresionCatalogo, alturaDeLaBandaYLugarDeLaFilaSiguiente)
         int paso;   // where the next row's line is
         bool ajustada;
     };
+    // The band ends where the next row's begins, both from the lines the surface wrapped to: a long
+    // description that fits on one line (count 0) keeps a band of one line.
     const Caso CASOS[] = {
-        {50, -1, 35, 50, false},   {115, -1, 35, 50, false}, {116, -1, 105, 70, true},
-        {231, -1, 145, 110, true}, {116, 0, 105, 50, true},
+        {50, -1, 35, 50, false},  {115, -1, 35, 50, false}, {116, -1, 55, 70, true},
+        {231, -1, 95, 110, true}, {116, 0, 35, 50, true},   {116, 300, 95, 110, true},
     };
     for (const Caso& c : CASOS) {
         SCOPED_TRACE(c.largo);
         SCOPED_TRACE(c.cuenta);
         SuperficieGrabada swp;
         if (c.cuenta >= 0)
-            swp.ponCuentaAjustada([&c](const QString&) { return c.cuenta; });
+            swp.ponCuentaAjustada([&c](const QString& t) { return t.size() > 115 ? c.cuenta : int(t.size()); });
         ASSERT_FALSE(imprime(swp, lista(0, QStringLiteral("Saai M3"), {c.largo, 10})));
         const QList<Banda> b = bandas(swp);
         ASSERT_EQ(b.size(), 2);
         EXPECT_EQ(b[0].abajo, 360 + c.abajo);
         EXPECT_EQ(b[1].arriba, 360 + c.paso - 15);
+        EXPECT_LE(b[0].abajo, b[1].arriba) << "ninguna banda entra en la fila siguiente";
         const auto ajustadas = swp.llamadas(QStringLiteral("Escribe_Texto_Ajustado"));
         ASSERT_EQ(ajustadas.size(), c.ajustada ? 1 : 0);
         if (c.ajustada)

@@ -323,6 +323,9 @@ TEST_F(frmCatErrTest, imprimirTrasUnCambioDeTipoImprimeElTipoListado)
     // While it prints, the bar follows the rows and the window starts nothing else.
     bool visto = false;
     swp->ponCuentaAjustada([&](const QString& texto) {
+        // Every row is measured; the long one, the last, is the one wrapped.
+        if (texto.size() <= 115)
+            return int(texto.size());
         visto = true;
         EXPECT_TRUE(ui().pgbErrores->isVisible());
         EXPECT_EQ(ui().pgbErrores->maximum(), 8);

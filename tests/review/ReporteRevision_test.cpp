@@ -313,16 +313,16 @@ TEST_F(ReporteRevision, unaListaLargaSigueEnOtraPaginaConSuEncabezado)
     ASSERT_EQ(paginas.size(), 2);
     EXPECT_EQ(paginas[1].argumentos, QVariantList{2});
 
-    // The tallest band, a wharfage signature, still ends on its page.
+    // A wharfage signature's last line stands 190 below its line: the ninth, at 2480, would pass 2650.
     s = SuperficieGrabada(FUENTE);
     filas.clear();
     for (int i = 0; i < 12; ++i)
         filas.append(fila(FIRMA, "F", {"R", "N", "C1", "C2", "C3", "CP"}));
     ASSERT_FALSE(imprime(TipoRespuesta::MuellajesApi, filas));
-    EXPECT_EQ(bandas(1).size(), 9);
-    EXPECT_EQ(bandas(2).size(), 3);
+    EXPECT_EQ(bandas(1), (QList<int>{400, 660, 920, 1180, 1440, 1700, 1960, 2220}));
+    EXPECT_EQ(bandas(2).size(), 4);
     for (const Llamada& l : s.llamadas(QStringLiteral("Escribe_Texto")))
-        EXPECT_LT(l.argumentos[1].toInt(), 2900) << "A4 tiene 2970 de alto";
+        EXPECT_LE(l.argumentos[1].toInt() + 35, 2650) << l.argumentos[2].toString().toStdString();
 }
 
 TEST_F(ReporteRevision, unFalloDeLaBaseODelControlTerminaElReporte)

@@ -15,29 +15,16 @@ constexpr int X_BANDA_IZQUIERDA = 110;
 constexpr int X_BANDA_DERECHA = 2040;
 constexpr int Y_CABEZAS = 280;
 constexpr int Y_PIE = 2715;
-// A one-line band runs from 15 above its line to 35 below it; one-line rows are 50 apart.
+// A band starts 15 above its row's line; one-line rows are 50 apart.
 constexpr int BANDA_ARRIBA = 15;
-constexpr int BANDA_ABAJO = 35;
 constexpr int ALTO_LINEA = 50;
 constexpr int ALTO_AJUSTE = 300;
 constexpr int MODO_CATALOGO = 2;
-
-// What a description of this many lines adds to a band of one line; also how far a wrapped row
-// moves the next one down.
-int alturaLineas(int lineas)
-{
-    return 40 * lineas - 10;
-}
 } // namespace
 
 ImpresionCatalogo::ImpresionCatalogo(SuperficieImpresion& swpErrores, Avance avance)
     : m_swp(swpErrores), m_avance(std::move(avance))
 {
-}
-
-int ImpresionCatalogo::lineas(int caracteres)
-{
-    return (caracteres + CARACTERES_POR_LINEA - 1) / CARACTERES_POR_LINEA;
 }
 
 Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
@@ -66,11 +53,11 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
             m_avance.avanza(i + 1);
         m_swp.Fija_Alineacion(S::ALINEA_IZQUIERDA);
         const FilaCatalogo& fila = lista.filas[i];
-        const int largo = int(fila.descripcion.size());
-        const int extra = largo > CARACTERES_POR_LINEA ? alturaLineas(lineas(largo)) : 0;
+        const int lineas = lineasDeFila(fila, lista.TipoCatalogo);
+        const int paso = lineas == 1 ? ALTO_LINEA : 40 * lineas - 10;
         // A band that would reach past the limit goes to a new page, so that no row runs over the
         // frame or the footer; a page always takes its first row.
-        if (banda > 0 && y + BANDA_ABAJO + extra > Y_LIMITE_BANDAS) {
+        if (banda > 0 && y - BANDA_ARRIBA + paso > Y_LIMITE_BANDAS) {
             m_swp.Fija_Pagina(m_swp.Pagina() + 1);
             Encabezado_Catalogo(titulo, lista.TipoCatalogo);
             banda = 0;
@@ -78,10 +65,12 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
             m_swp.Fija_Pluma(S::PLUMA_NINGUNA, 1, 0);
         }
         ++banda;
-        // The first band of every page is not shaded, the second is, and so on.
+        // The first band of every page is not shaded, the second is, and so on. A band ends where the
+        // next row's begins.
         m_swp.Fija_Relleno(banda % 2 == 1 ? S::RELLENO_HUECO : S::RELLENO_SOLIDO, COLOR_SOMBRA);
-        m_swp.Dibuja_Rectangulo(X_BANDA_IZQUIERDA, y - BANDA_ARRIBA, X_BANDA_DERECHA, y + BANDA_ABAJO + extra);
-        dibujaFila(fila, lista.TipoCatalogo, largo, y);
+        m_swp.Dibuja_Rectangulo(X_BANDA_IZQUIERDA, y - BANDA_ARRIBA, X_BANDA_DERECHA, y - BANDA_ARRIBA + paso);
+        dibujaFila(fila, lista.TipoCatalogo, y, lineas);
+        y += paso;
     }
 
     const int paginas = m_swp.Pagina();
@@ -96,21 +85,28 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
     return m_swp.Termina_Documento();
 }
 
-void ImpresionCatalogo::dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int largo, int& y)
+int ImpresionCatalogo::lineasDeFila(const FilaCatalogo& fila, int TipoCatalogo)
+{
+    return S::lineasDeCuenta(m_swp.Mide_Texto_Ajustado(fila.descripcion, TiposCatalogo::tipo(TipoCatalogo).xDescripcion,
+                                                       X_DERECHA, S::AJUSTE_PALABRAS));
+}
+
+void ImpresionCatalogo::dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y, int lineas)
 {
     const TiposCatalogo::Tipo& tipo = TiposCatalogo::tipo(TipoCatalogo);
-    int cuenta = 0;
     m_swp.Fija_Alineacion(S::ALINEA_CENTRO);
     for (int n = 0; n < tipo.claves; ++n)
         m_swp.Escribe_Texto(tipo.clave[n].xImpresion, y, fila.claves[n]);
     m_swp.Fija_Alineacion(S::ALINEA_IZQUIERDA);
-    // Every kind wraps a long description: on one line it would run off the paper.
-    if (largo > CARACTERES_POR_LINEA)
+    // Every kind wraps a long description, and one that is wider than its box: on one line it would
+    // run past the frame.
+    if (fila.descripcion.size() > CARACTERES_POR_LINEA || lineas > 1) {
+        int cuenta = 0;
         m_swp.Escribe_Texto_Ajustado(fila.descripcion, tipo.xDescripcion, y, X_DERECHA, y + ALTO_AJUSTE,
                                      S::AJUSTE_PALABRAS, MODO_CATALOGO, cuenta);
-    else
+    } else {
         m_swp.Escribe_Texto(tipo.xDescripcion, y, fila.descripcion);
-    y += cuenta == 0 ? ALTO_LINEA : alturaLineas(lineas(cuenta));
+    }
 }
 
 void ImpresionCatalogo::Encabezado_Catalogo(const QString& Titulo, int TipoCatalogo)

@@ -26,7 +26,7 @@ public:
     static constexpr int Y_PRIMERA_FILA = 360;
     // No band reaches below this line: the frame ends at 2700 and the footer starts at 2715.
     static constexpr int Y_LIMITE_BANDAS = 2650;
-    static constexpr int CARACTERES_POR_LINEA = 115;
+    static constexpr int CARACTERES_POR_LINEA = SuperficieImpresion::CARACTERES_POR_LINEA;
     static constexpr int COLOR_SOMBRA = 14527628; // red 140, green 172, blue 221
 
     ImpresionCatalogo(SuperficieImpresion& swpErrores, Avance avance);
@@ -41,12 +41,12 @@ public:
     // What the window says when the document could not be sent out.
     static QString mensajeFallo(const Error& error);
 
-    // The lines of a text of this many characters at 115 a line; 0 for none.
-    static int lineas(int caracteres);
-
 private:
-    // The keys and the description of one row at y; y moves on to the next row.
-    void dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int largo, int& y);
+    // The lines the row's description wraps to in its box: they make how far the row moves the next
+    // one down, which is also the height of its band.
+    int lineasDeFila(const FilaCatalogo& fila, int TipoCatalogo);
+    // The keys and the description of one row at y.
+    void dibujaFila(const FilaCatalogo& fila, int TipoCatalogo, int y, int lineas);
 
     SuperficieImpresion& m_swp;
     Avance m_avance;

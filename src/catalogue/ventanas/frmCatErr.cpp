@@ -57,7 +57,8 @@ frmCatErr::frmCatErr(Servicios servicios, QWidget* padre)
     } else {
         const Ajustes& ajustes = m_servicios.ajustes;
         m_swpErrores = std::make_unique<SuperficieQt>(SuperficieQt::Salida{
-            [&ajustes] { return ajustes.carpetaPdf(); }, m_dialogos, this, QStringLiteral("Catálogo de Errores")});
+            [&ajustes] { return ajustes.carpetaPdf(); }, m_dialogos, this, QStringLiteral("Catálogo de Errores"),
+            [&ajustes] { return ajustes.papelCarta(); }});
     }
     construyeUi();
     Pantalla::colocaAlMostrar(*this);

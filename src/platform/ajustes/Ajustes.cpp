@@ -224,6 +224,16 @@ Fallo Ajustes::ponCarpetaPdf(const QString& carpeta)
     return guarda(QStringLiteral("impresion/carpeta_pdf"), carpeta);
 }
 
+bool Ajustes::papelCarta() const
+{
+    return valor(QStringLiteral("impresion/papel"), QString()) == QLatin1String("carta");
+}
+
+Fallo Ajustes::ponPapelCarta(bool carta)
+{
+    return guarda(QStringLiteral("impresion/papel"), carta ? QStringLiteral("carta") : QStringLiteral("a4"));
+}
+
 bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString* motivo)
 {
     const Fallo fallo = guardaPorNombre(nombre, valor);
@@ -245,6 +255,10 @@ Fallo Ajustes::guardaPorNombre(const QString& nombre, const QString& valor)
         return ponRaizC(valor);
     if (nombre == QLatin1String("carpeta_pdf"))
         return ponCarpetaPdf(valor);
+    if (nombre == QLatin1String("papel") && valor != QLatin1String("a4") && valor != QLatin1String("carta"))
+        return rechaza(QStringLiteral("el papel es a4 o carta"));
+    if (nombre == QLatin1String("papel"))
+        return ponPapelCarta(valor == QLatin1String("carta"));
     if (nombre == QLatin1String("sumando") && !(ok && n >= 0 && n <= SUMANDO_MAXIMO))
         return rechaza(QStringLiteral("el sumando del cifrado es un número entero de 0 a %1").arg(SUMANDO_MAXIMO));
     if (nombre == QLatin1String("sumando"))

@@ -48,9 +48,13 @@ public:
     QString carpetaPdf() const;
     Fallo ponCarpetaPdf(const QString& carpeta);
 
+    // The paper of those PDF files: Letter where "papel" is "carta", A4 otherwise.
+    bool papelCarta() const;
+    Fallo ponPapelCarta(bool carta);
+
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name, a bad number or a file that
-    // could not be saved, its reason in motivo.
+    // "segundos_inactividad", "carpeta_pdf", "papel"); false for an unknown name, a bad number or a file
+    // that could not be saved, its reason in motivo.
     bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
     // The same with the failure: 5 for an unknown name or a bad number, 61 when the settings file no
     // longer fits on its disk, 70 when it cannot be written otherwise.

@@ -13,6 +13,7 @@ constexpr AjusteConocido AJUSTES[] = {
     {"segundos_inactividad", "segundos sin respuesta del servidor antes de dejar la operación", Efecto::Inmediato},
     {"carpeta_pdf", "carpeta donde cada documento impreso se guarda como PDF, sin ventana (vacío: vista previa)",
      Efecto::Inmediato},
+    {"papel", "papel de los documentos que van a archivos PDF: a4 o carta (a4 si no se ajusta)", Efecto::Inmediato},
 };
 } // namespace
 

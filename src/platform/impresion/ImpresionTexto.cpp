@@ -18,8 +18,9 @@ const Error SIN_IMPRESORA{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
                           QStringLiteral("La impresora no pudo imprimir el documento.")};
 } // namespace
 
-ImpresionTextoQt::ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre)
-    : m_carpetaPdf(std::move(carpetaPdf)), m_dialogos(dialogos), m_padre(padre)
+ImpresionTextoQt::ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre,
+                                   std::function<bool()> cartaPdf)
+    : m_carpetaPdf(std::move(carpetaPdf)), m_cartaPdf(std::move(cartaPdf)), m_dialogos(dialogos), m_padre(padre)
 {
 }
 
@@ -27,7 +28,8 @@ Fallo ImpresionTextoQt::imprime(const QTextDocument& texto, const QString& docum
 {
     const QString carpeta = m_carpetaPdf ? m_carpetaPdf() : QString();
     if (!carpeta.isEmpty()) {
-        const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+        const QPageSize papel(m_cartaPdf && m_cartaPdf() ? QPageSize::Letter : QPageSize::A4);
+        const QPageLayout pagina(papel, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
         const auto ruta = ArchivoPdf::escribe(carpeta, documento, pagina, [&](QPdfWriter& escritor) -> Fallo {
             texto.print(&escritor);
             return std::nullopt;

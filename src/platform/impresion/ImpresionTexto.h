@@ -25,13 +25,15 @@ class ImpresionTextoQt final : public ImpresionTexto
 {
 public:
     // carpetaPdf is read at each printing; empty: the print dialog, through the seam (nothing for the
-    // real modal dialog).
-    ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre);
+    // real modal dialog). cartaPdf: Letter in place of A4 for a PDF file.
+    ImpresionTextoQt(std::function<QString()> carpetaPdf, Dialogos* dialogos, QWidget* padre,
+                     std::function<bool()> cartaPdf = {});
 
     Fallo imprime(const QTextDocument& texto, const QString& documento) override;
 
 private:
     std::function<QString()> m_carpetaPdf;
+    std::function<bool()> m_cartaPdf;
     Dialogos* m_dialogos;
     QWidget* m_padre;
 };

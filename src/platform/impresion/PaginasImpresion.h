@@ -2,16 +2,40 @@
 
 #include "platform/impresion/SuperficieImpresion.h"
 
+#include <QHash>
 #include <QList>
-#include <QPointF>
-#include <QSizeF>
 #include <QString>
+#include <QStringView>
 
-// What a printed page holds until the document ends: its drawings in order, each with the state it
-// was made in, in tenths of a millimetre from the page's top left corner.
+#include <deque>
+#include <vector>
+
+// The font, pen and brush a drawing was made with; a document keeps each distinct one once.
+struct EstadoImpresion
+{
+    SuperficieImpresion::Fuente fuente;
+    int estiloPluma = SuperficieImpresion::PLUMA_SOLIDA;
+    int anchoPluma = 1;
+    int colorPluma = 0;
+    int estiloRelleno = SuperficieImpresion::RELLENO_HUECO;
+    int colorRelleno = 0;
+
+    friend bool operator==(const EstadoImpresion& a, const EstadoImpresion& b)
+    {
+        return a.fuente.nombre == b.fuente.nombre && a.fuente.tamano == b.fuente.tamano &&
+               a.fuente.estilo == b.fuente.estilo && a.fuente.color == b.fuente.color &&
+               a.estiloPluma == b.estiloPluma && a.anchoPluma == b.anchoPluma && a.colorPluma == b.colorPluma &&
+               a.estiloRelleno == b.estiloRelleno && a.colorRelleno == b.colorRelleno;
+    }
+};
+
+size_t qHash(const EstadoImpresion& e, size_t semilla = 0);
+
+// One drawing of a page until the document ends, in tenths of a millimetre from the page's top left
+// corner. Kept small: a long printout holds hundreds of thousands of them.
 struct TrazoImpresion
 {
-    enum class Forma
+    enum class Forma : quint8
     {
         Rectangulo,
         RectanguloRedondeado,
@@ -19,21 +43,46 @@ struct TrazoImpresion
         Texto,
     };
 
-    Forma forma = Forma::Texto;
-    // Two corners of a rectangle, or the two ends of a line.
-    QPointF desde;
-    QPointF hasta;
-    // The width and height of a rounded corner.
-    QSizeF esquinas;
-    // One line of text from the start of its baseline.
-    QPointF base;
+    // Texto: the caller's text, shared, of which the line is the part from a, b long (b -1: to its end).
     QString texto;
-    SuperficieImpresion::Fuente fuente;
-    int estiloPluma = SuperficieImpresion::PLUMA_SOLIDA;
-    int anchoPluma = 1;
-    int colorPluma = 0;
-    int estiloRelleno = SuperficieImpresion::RELLENO_HUECO;
-    int colorRelleno = 0;
+    // The start of a text's baseline, or a shape's first corner or end.
+    float x1 = 0;
+    float y1 = 0;
+    // A shape's second corner or end; a text's line in texto.
+    qint32 a = 0;
+    qint32 b = -1;
+    quint32 estado = 0;
+    quint32 pagina = 1;
+    // The corners of a rounded rectangle.
+    qint16 anchoEsquina = 0;
+    qint16 altoEsquina = 0;
+    Forma forma = Forma::Texto;
+
+    QStringView linea() const { return QStringView(texto).mid(a, b < 0 ? texto.size() - a : b); }
 };
 
-using PaginaImpresion = QList<TrazoImpresion>;
+// The drawings of a document in the order they were made, each with its page.
+class DocumentoImpresion
+{
+public:
+    void limpia();
+    // The index of a state, the same for equal states.
+    quint32 estado(const EstadoImpresion& e);
+    const EstadoImpresion& estadoDe(const TrazoImpresion& t) const { return m_estados[t.estado]; }
+    void agrega(TrazoImpresion t);
+    // Pages that exist, drawn on or not.
+    int paginas() const { return m_paginas; }
+    void abrePagina(int pagina);
+    // The drawings of each page, as indices in the order they were made.
+    std::vector<std::vector<quint32>> porPagina() const;
+    const TrazoImpresion& trazo(quint32 i) const { return m_trazos[i]; }
+    // The drawings of one page, in order.
+    QList<TrazoImpresion> pagina(int p) const;
+
+private:
+    // A deque never moves what it holds as it grows.
+    std::deque<TrazoImpresion> m_trazos;
+    QList<EstadoImpresion> m_estados;
+    QHash<EstadoImpresion, quint32> m_indices;
+    int m_paginas = 1;
+};

@@ -1,6 +1,7 @@
 #include "platform/impresion/PintaPaginas.h"
 
 #include <QPagedPaintDevice>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,31 +26,52 @@ Qt::PenStyle estiloPluma(int estilo)
     }
 }
 
-void dibuja(QPainter& pintor, const TrazoImpresion& t, qreal escalaY)
+// The painter's font, pen and brush for a state: the text's font and colour, or the shape's pen and brush.
+struct Pinceles
+{
+    QFont letra;
+    QPen pluma;
+    QBrush relleno;
+    QPen tinta;
+};
+
+Pinceles pinceles(const EstadoImpresion& e, qreal escalaY)
+{
+    Pinceles p;
+    // Point sizes are turned into pixels by the device and then scaled again by the painter.
+    p.letra = PintaPaginas::fuente(e.fuente, e.fuente.tamano / 10.0 / escalaY);
+    p.tinta = QPen(PintaPaginas::color(e.fuente.color));
+    p.pluma = QPen(PintaPaginas::color(e.colorPluma));
+    p.pluma.setStyle(estiloPluma(e.estiloPluma));
+    p.pluma.setWidthF(std::max(1, e.anchoPluma));
+    p.relleno = e.estiloRelleno == SuperficieImpresion::RELLENO_SOLIDO ? QBrush(PintaPaginas::color(e.colorRelleno))
+                                                                       : QBrush(Qt::NoBrush);
+    return p;
+}
+
+void dibuja(QPainter& pintor, const TrazoImpresion& t, const Pinceles& p)
 {
     if (t.forma == TrazoImpresion::Forma::Texto) {
-        // Point sizes are turned into pixels by the device and then scaled again by the painter.
-        pintor.setFont(PintaPaginas::fuente(t.fuente, t.fuente.tamano / 10.0 / escalaY));
-        pintor.setPen(PintaPaginas::color(t.fuente.color));
-        pintor.drawText(t.base, t.texto);
+        if (pintor.font() != p.letra)
+            pintor.setFont(p.letra);
+        pintor.setPen(p.tinta);
+        pintor.drawText(QPointF(t.x1, t.y1), t.linea().toString());
         return;
     }
-    QPen pluma(PintaPaginas::color(t.colorPluma));
-    pluma.setStyle(estiloPluma(t.estiloPluma));
-    pluma.setWidthF(std::max(1, t.anchoPluma));
-    pintor.setPen(pluma);
-    pintor.setBrush(t.estiloRelleno == SuperficieImpresion::RELLENO_SOLIDO ? QBrush(PintaPaginas::color(t.colorRelleno))
-                                                                          : QBrush(Qt::NoBrush));
-    const QRectF caja = QRectF(t.desde, t.hasta).normalized();
+    pintor.setPen(p.pluma);
+    pintor.setBrush(p.relleno);
+    const QPointF desde(t.x1, t.y1);
+    const QPointF hasta(t.a, t.b);
+    const QRectF caja = QRectF(desde, hasta).normalized();
     switch (t.forma) {
     case TrazoImpresion::Forma::Rectangulo:
         pintor.drawRect(caja);
         break;
     case TrazoImpresion::Forma::RectanguloRedondeado:
-        pintor.drawRoundedRect(caja, t.esquinas.width() / 2, t.esquinas.height() / 2);
+        pintor.drawRoundedRect(caja, t.anchoEsquina / 2.0, t.altoEsquina / 2.0);
         break;
     case TrazoImpresion::Forma::Linea:
-        pintor.drawLine(t.desde, t.hasta);
+        pintor.drawLine(desde, hasta);
         break;
     case TrazoImpresion::Forma::Texto:
         break;
@@ -72,7 +94,7 @@ QFont PintaPaginas::fuente(const SuperficieImpresion::Fuente& f, qreal puntos)
     return letra;
 }
 
-Fallo PintaPaginas::pinta(const QList<PaginaImpresion>& paginas, QPagedPaintDevice& dispositivo)
+Fallo PintaPaginas::pinta(const DocumentoImpresion& documento, QPagedPaintDevice& dispositivo)
 {
     QPainter pintor;
     if (!pintor.begin(&dispositivo))
@@ -80,7 +102,10 @@ Fallo PintaPaginas::pinta(const QList<PaginaImpresion>& paginas, QPagedPaintDevi
                      QStringLiteral("No se puede imprimir: la impresora o el archivo no están disponibles.")};
     const qreal escalaX = dispositivo.logicalDpiX() / DECIMAS_POR_PULGADA;
     const qreal escalaY = dispositivo.logicalDpiY() / DECIMAS_POR_PULGADA;
-    for (qsizetype i = 0; i < paginas.size(); ++i) {
+    // The few states of a document, made once.
+    QHash<quint32, Pinceles> hechos;
+    const std::vector<std::vector<quint32>> paginas = documento.porPagina();
+    for (size_t i = 0; i < paginas.size(); ++i) {
         if (i > 0 && !dispositivo.newPage()) {
             pintor.end();
             return Error{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
@@ -88,8 +113,13 @@ Fallo PintaPaginas::pinta(const QList<PaginaImpresion>& paginas, QPagedPaintDevi
         }
         pintor.resetTransform();
         pintor.scale(escalaX, escalaY);
-        for (const TrazoImpresion& t : paginas[i])
-            dibuja(pintor, t, escalaY);
+        for (const quint32 indice : paginas[i]) {
+            const TrazoImpresion& t = documento.trazo(indice);
+            auto p = hechos.find(t.estado);
+            if (p == hechos.end())
+                p = hechos.insert(t.estado, pinceles(documento.estadoDe(t), escalaY));
+            dibuja(pintor, t, *p);
+        }
     }
     if (!pintor.end())
         return Error{NumeroError::DISPOSITIVO_NO_DISPONIBLE, QStringLiteral("No se pudo terminar la impresión.")};

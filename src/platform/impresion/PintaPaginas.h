@@ -22,5 +22,5 @@ QColor color(int numero);
 QFont fuente(const SuperficieImpresion::Fuente& f, qreal puntos);
 
 // Draws the pages on the device, one after another, the page's corner at the device's origin.
-Fallo pinta(const QList<PaginaImpresion>& paginas, QPagedPaintDevice& dispositivo);
+Fallo pinta(const DocumentoImpresion& documento, QPagedPaintDevice& dispositivo);
 } // namespace PintaPaginas

@@ -26,6 +26,16 @@ public:
     static constexpr int RELLENO_HUECO = 1;
     // The word-break flag of Escribe_Texto_Ajustado.
     static constexpr int AJUSTE_PALABRAS = 16;
+    // The width of a line, in characters, by which the count of a wrapped text is read.
+    static constexpr int CARACTERES_POR_LINEA = 115;
+    static constexpr int ALTO_A4 = 2970;
+    static constexpr int ALTO_CARTA = 2794;
+
+    // The lines that a count of Escribe_Texto_Ajustado stands for: 1 for 0.
+    static int lineasDeCuenta(int cuenta)
+    {
+        return cuenta <= 0 ? 1 : (cuenta + CARACTERES_POR_LINEA - 1) / CARACTERES_POR_LINEA;
+    }
 
     struct Fuente
     {
@@ -59,6 +69,11 @@ public:
     // of characters whose lines at 115 a line are the lines the text took.
     virtual void Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int y2, int banderas, int modo,
                                         int& cuenta) = 0;
+    // The count that Escribe_Texto_Ajustado gives for the text in a box from x1 to x2 in the current
+    // font, without drawing it: the height of a band is known before the band is drawn.
+    virtual int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) = 0;
+    // The height of the document's pages, fixed when it begins: 2970 on A4, 2794 on Letter.
+    virtual int Alto_Pagina() const = 0;
     // Ends the document and sends it out; a failure (no printer, a file that cannot be written) comes
     // back, and the caller reports it.
     virtual Fallo Termina_Documento() = 0;

@@ -18,11 +18,13 @@
 
 namespace
 {
-// The width of a line, in characters, by which the callers read the count of a wrapped text.
-constexpr int CARACTERES_POR_LINEA = 115;
+constexpr int CARACTERES_POR_LINEA = SuperficieImpresion::CARACTERES_POR_LINEA;
 constexpr int DOTS_POR_METRO = 10000;
 
-const QPageLayout PAGINA(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+QPageLayout hoja(QPageSize::PageSizeId tamano)
+{
+    return QPageLayout(QPageSize(tamano), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
 
 // 0 for a single line; otherwise a number of characters that makes as many lines at 115 a line as the
 // text took: its length when that holds.
@@ -35,21 +37,36 @@ int cuentaDeLineas(qsizetype lineas, qsizetype largo)
 }
 } // namespace
 
-const SuperficieImpresion::Fuente SuperficieQt::FUENTE_PREDETERMINADA{QStringLiteral("DejaVu Sans"), 100, 0, 0};
+const SuperficieImpresion::Fuente SuperficieQt::FUENTE_PREDETERMINADA{QStringLiteral("Liberation Sans"), 100, 0, 0};
 
-SuperficieQt::SuperficieQt(Salida salida) : m_salida(std::move(salida)), m_medida(1, 1, QImage::Format_Mono)
+SuperficieQt::SuperficieQt(Salida salida)
+    : m_salida(std::move(salida)), m_hoja(hoja(QPageSize::A4)), m_medida(1, 1, QImage::Format_Mono)
 {
     m_medida.setDotsPerMeterX(DOTS_POR_METRO);
     m_medida.setDotsPerMeterY(DOTS_POR_METRO);
-    m_paginas.append(PaginaImpresion());
 }
 
 SuperficieQt::~SuperficieQt() = default;
 
 void SuperficieQt::Inicia_Documento()
 {
-    m_paginas = {PaginaImpresion()};
+    m_documento.limpia();
+    m_estado.reset();
+    m_ultimoAjuste.reset();
     m_pagina = 1;
+    // The bands are laid out for the paper the document goes to.
+    const bool aPdf = m_salida.carpetaPdf && !m_salida.carpetaPdf().isEmpty();
+    if (aPdf) {
+        m_hoja = hoja(m_salida.cartaPdf && m_salida.cartaPdf() ? QPageSize::Letter : QPageSize::A4);
+    } else {
+        const QPrinter impresora(QPrinter::HighResolution);
+        m_hoja = hoja(impresora.pageLayout().pageSize().id());
+    }
+}
+
+int SuperficieQt::Alto_Pagina() const
+{
+    return qRound(m_hoja.fullRect(QPageLayout::Millimeter).height() * 10);
 }
 
 void SuperficieQt::Fija_Unidades(int)
@@ -64,13 +81,13 @@ void SuperficieQt::Fija_Opcion_Catalogo(int) {}
 void SuperficieQt::Fija_Pagina(int pagina)
 {
     m_pagina = std::max(1, pagina);
-    while (m_paginas.size() < m_pagina)
-        m_paginas.append(PaginaImpresion());
+    m_documento.abrePagina(m_pagina);
 }
 
 void SuperficieQt::Fija_Fuente(const QString& nombre, int tamano, int estilo, int color)
 {
     m_fuente = {nombre, tamano, estilo, color};
+    m_estado.reset();
 }
 
 void SuperficieQt::Fija_Alineacion(int modo)
@@ -83,12 +100,14 @@ void SuperficieQt::Fija_Pluma(int estilo, int ancho, int color)
     m_estiloPluma = estilo;
     m_anchoPluma = ancho;
     m_colorPluma = color;
+    m_estado.reset();
 }
 
 void SuperficieQt::Fija_Relleno(int estilo, int color)
 {
     m_estiloRelleno = estilo;
     m_colorRelleno = color;
+    m_estado.reset();
 }
 
 const QFont& SuperficieQt::letra()
@@ -109,61 +128,101 @@ const QFontMetricsF& SuperficieQt::medidas()
     return *m_medidas;
 }
 
-TrazoImpresion SuperficieQt::trazo(TrazoImpresion::Forma forma) const
+TrazoImpresion SuperficieQt::trazo(TrazoImpresion::Forma forma)
 {
+    if (!m_estado)
+        m_estado = m_documento.estado(
+            {m_fuente, m_estiloPluma, m_anchoPluma, m_colorPluma, m_estiloRelleno, m_colorRelleno});
     TrazoImpresion t;
     t.forma = forma;
-    t.fuente = m_fuente;
-    t.estiloPluma = m_estiloPluma;
-    t.anchoPluma = m_anchoPluma;
-    t.colorPluma = m_colorPluma;
-    t.estiloRelleno = m_estiloRelleno;
-    t.colorRelleno = m_colorRelleno;
+    t.estado = *m_estado;
+    t.pagina = quint32(m_pagina);
     return t;
 }
 
 void SuperficieQt::agrega(TrazoImpresion t)
 {
-    m_paginas[m_pagina - 1].append(std::move(t));
+    m_documento.agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Rectangulo(int x1, int y1, int x2, int y2)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Rectangulo);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
     agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Rectangulo_Redondeado(int x1, int y1, int x2, int y2, int ancho, int alto)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::RectanguloRedondeado);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
-    t.esquinas = QSizeF(ancho, alto);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
+    t.anchoEsquina = qint16(std::clamp(ancho, 0, 32767));
+    t.altoEsquina = qint16(std::clamp(alto, 0, 32767));
     agrega(std::move(t));
 }
 
 void SuperficieQt::Dibuja_Linea(int x1, int y1, int x2, int y2)
 {
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Linea);
-    t.desde = QPointF(x1, y1);
-    t.hasta = QPointF(x2, y2);
+    t.x1 = x1;
+    t.y1 = y1;
+    t.a = x2;
+    t.b = y2;
     agrega(std::move(t));
 }
 
-void SuperficieQt::escribeLinea(const QString& texto, qreal x, qreal y, bool centrado)
+void SuperficieQt::escribeLinea(const QString& texto, qsizetype inicio, qsizetype largo, qreal x, qreal y,
+                                bool centrado)
 {
     const QFontMetricsF& m = medidas();
     TrazoImpresion t = trazo(TrazoImpresion::Forma::Texto);
+    // The text is shared with the caller, not copied: a line is its place in it.
     t.texto = texto;
-    t.base = QPointF(centrado ? x - m.horizontalAdvance(texto) / 2 : x, y + m.ascent());
+    t.a = qint32(inicio);
+    t.b = qint32(largo);
+    t.x1 = float(centrado ? x - m.horizontalAdvance(t.linea().toString()) / 2 : x);
+    t.y1 = float(y + m.ascent());
     agrega(std::move(t));
 }
 
 void SuperficieQt::Escribe_Texto(int x, int y, const QString& texto)
 {
-    escribeLinea(texto, x, y, m_alineacion == ALINEA_CENTRO);
+    escribeLinea(texto, 0, -1, x, y, m_alineacion == ALINEA_CENTRO);
+}
+
+QList<std::pair<int, int>> SuperficieQt::ajusta(const QString& texto, int x1, int x2, int banderas)
+{
+    const int ancho = std::max(1, x2 - x1);
+    const Ajuste* ultimo = m_ultimoAjuste ? &*m_ultimoAjuste : nullptr;
+    if (ultimo && ultimo->ancho == ancho && ultimo->banderas == banderas && ultimo->fuente.nombre == m_fuente.nombre &&
+        ultimo->fuente.tamano == m_fuente.tamano && ultimo->fuente.estilo == m_fuente.estilo && ultimo->texto == texto)
+        return ultimo->lineas;
+    QString conSaltos = texto;
+    conSaltos.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout diseno(conSaltos, letra(), &m_medida);
+    QTextOption opcion;
+    opcion.setWrapMode(banderas & AJUSTE_PALABRAS ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    diseno.setTextOption(opcion);
+    diseno.beginLayout();
+    for (QTextLine linea = diseno.createLine(); linea.isValid(); linea = diseno.createLine())
+        linea.setLineWidth(ancho);
+    diseno.endLayout();
+    QList<std::pair<int, int>> lineas;
+    for (int i = 0; i < diseno.lineCount(); ++i)
+        lineas.append({diseno.lineAt(i).textStart(), diseno.lineAt(i).textLength()});
+    m_ultimoAjuste = Ajuste{texto, ancho, banderas, m_fuente, lineas};
+    return lineas;
+}
+
+int SuperficieQt::Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas)
+{
+    return cuentaDeLineas(ajusta(texto, x1, x2, banderas).size(), texto.size());
 }
 
 void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int, int banderas, int,
@@ -171,25 +230,19 @@ void SuperficieQt::Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, 
 {
     // Nothing of the text is lost: lines that do not fit the box's height are still drawn below it.
     const qreal interlineado = medidas().lineSpacing();
-    QString conSaltos = texto;
-    conSaltos.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout diseno(conSaltos, letra(), &m_medida);
-    QTextOption opcion;
-    opcion.setWrapMode(banderas & AJUSTE_PALABRAS ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    diseno.setTextOption(opcion);
-    const qreal ancho = std::max(1, x2 - x1);
-    diseno.beginLayout();
-    for (QTextLine linea = diseno.createLine(); linea.isValid(); linea = diseno.createLine())
-        linea.setLineWidth(ancho);
-    diseno.endLayout();
-
+    const QList<std::pair<int, int>> lineas = ajusta(texto, x1, x2, banderas);
     const bool centrado = m_alineacion == ALINEA_CENTRO;
-    for (int i = 0; i < diseno.lineCount(); ++i) {
-        const QTextLine linea = diseno.lineAt(i);
-        const QString parte = texto.mid(linea.textStart(), linea.textLength()).trimmed();
-        escribeLinea(parte, centrado ? (x1 + x2) / 2.0 : x1, y1 + i * interlineado, centrado);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        // The line without the blanks around it.
+        qsizetype inicio = lineas[i].first;
+        qsizetype fin = inicio + lineas[i].second;
+        while (inicio < fin && texto.at(inicio).isSpace())
+            ++inicio;
+        while (fin > inicio && texto.at(fin - 1).isSpace())
+            --fin;
+        escribeLinea(texto, inicio, fin - inicio, centrado ? (x1 + x2) / 2.0 : x1, y1 + i * interlineado, centrado);
     }
-    cuenta = cuentaDeLineas(diseno.lineCount(), texto.size());
+    cuenta = cuentaDeLineas(lineas.size(), texto.size());
 }
 
 Fallo SuperficieQt::Termina_Documento()
@@ -201,8 +254,9 @@ Fallo SuperficieQt::Termina_Documento()
 
 Fallo SuperficieQt::aPdf(const QString& carpeta)
 {
-    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, PAGINA,
-                                          [this](QPdfWriter& escritor) { return PintaPaginas::pinta(m_paginas, escritor); });
+    const auto ruta = ArchivoPdf::escribe(carpeta, m_salida.documento, m_hoja, [this](QPdfWriter& escritor) {
+        return PintaPaginas::pinta(m_documento, escritor);
+    });
     if (!ruta)
         return ruta.error();
     m_ultimoPdf = *ruta;
@@ -213,14 +267,14 @@ Fallo SuperficieQt::aVistaPrevia()
 {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setFullPage(true);
-    impresora.setPageLayout(PAGINA);
+    impresora.setPageLayout(m_hoja);
     impresora.setDocName(m_salida.documento);
     QPrintPreviewDialog vista(&impresora, m_salida.padre);
     vista.setObjectName(QStringLiteral("vistaPrevia"));
     vista.setWindowTitle(QStringLiteral("Vista previa de la impresión: %1").arg(m_salida.documento));
     Fallo fallo;
     QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [this, &fallo](QPrinter* destino) {
-        if (Fallo f = PintaPaginas::pinta(m_paginas, *destino))
+        if (Fallo f = PintaPaginas::pinta(m_documento, *destino))
             fallo = f;
     });
     DialogosQt propios;

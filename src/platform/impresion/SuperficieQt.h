@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,8 @@ class QWidget;
 // The print control over Qt: each page keeps its drawings until the document ends, since a report
 // may go back to an earlier page; then the pages are drawn with QPainter, either in a print preview
 // (from which the user prints on any printer or saves a PDF file) or, where the setting names a
-// folder, straight into a new PDF file there. Pages are A4.
+// folder, straight into a new PDF file there. The pages are the printer's paper in the preview, and
+// A4 or Letter by the setting in a PDF file.
 class SuperficieQt final : public SuperficieImpresion
 {
 public:
@@ -31,6 +33,8 @@ public:
         QWidget* padre = nullptr;
         // The document's name: the print job's and the PDF file's.
         QString documento;
+        // Read as each document begins: Letter in place of A4 for a PDF file.
+        std::function<bool()> cartaPdf;
     };
 
     static const Fuente FUENTE_PREDETERMINADA;
@@ -55,10 +59,12 @@ public:
     void Escribe_Texto(int x, int y, const QString& texto) override;
     void Escribe_Texto_Ajustado(const QString& texto, int x1, int y1, int x2, int y2, int banderas, int modo,
                                 int& cuenta) override;
+    int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) override;
+    int Alto_Pagina() const override;
     Fallo Termina_Documento() override;
 
-    // The pages of the document, as drawn so far.
-    const QList<PaginaImpresion>& paginas() const { return m_paginas; }
+    // The document, as drawn so far.
+    const DocumentoImpresion& documento() const { return m_documento; }
     // The file that the last document went to, when it went to a PDF file.
     const QString& ultimoPdf() const { return m_ultimoPdf; }
 
@@ -66,20 +72,36 @@ private:
     // The current font as measured on the page, kept while the font stays.
     const QFont& letra();
     const QFontMetricsF& medidas();
-    TrazoImpresion trazo(TrazoImpresion::Forma forma) const;
+    // The lines of a wrapped text, each as its start and length in the text.
+    QList<std::pair<int, int>> ajusta(const QString& texto, int x1, int x2, int banderas);
+    TrazoImpresion trazo(TrazoImpresion::Forma forma);
     void agrega(TrazoImpresion t);
-    // One line of text with its top at y, starting at x or centred on it.
-    void escribeLinea(const QString& texto, qreal x, qreal y, bool centrado);
+    // One line of text, the part of texto from inicio, largo long, with its top at y, starting at x or
+    // centred on it.
+    void escribeLinea(const QString& texto, qsizetype inicio, qsizetype largo, qreal x, qreal y, bool centrado);
     Fallo aPdf(const QString& carpeta);
     Fallo aVistaPrevia();
 
     Salida m_salida;
+    QPageLayout m_hoja;
     // The device on which texts are measured: 254 dots to the inch, one dot to a tenth of a millimetre.
     QImage m_medida;
     std::optional<Fuente> m_fuenteMedida;
     QFont m_letra;
     std::optional<QFontMetricsF> m_medidas;
-    QList<PaginaImpresion> m_paginas;
+    // The last text wrapped: a band measures its text, then writes it.
+    struct Ajuste
+    {
+        QString texto;
+        int ancho = 0;
+        int banderas = 0;
+        Fuente fuente;
+        QList<std::pair<int, int>> lineas;
+    };
+    std::optional<Ajuste> m_ultimoAjuste;
+    DocumentoImpresion m_documento;
+    // The index of the state in force; none once it changes.
+    std::optional<quint32> m_estado;
     int m_pagina = 1;
     Fuente m_fuente = FUENTE_PREDETERMINADA;
     int m_alineacion = ALINEA_IZQUIERDA;

@@ -22,13 +22,36 @@ std::optional<qint16> CatalogoRevision::entero(const QString& texto)
     return *n;
 }
 
+bool CatalogoRevision::esLineaDeTexto(TipoRespuesta tipo, const FilaResultado& fila)
+{
+    return tipo == TipoRespuesta::Validacion && fila.resultado.isEmpty();
+}
+
+std::optional<QString> CatalogoRevision::descripcionPropia(TipoRespuesta tipo, const FilaResultado& fila)
+{
+    if (tipo == TipoRespuesta::Transito)
+        return fila.columna(8).toUpper();
+    if (tipo == TipoRespuesta::Profepa)
+        return fila.columna(9).toUpper();
+    return std::nullopt;
+}
+
+ConsultasCatalogo& CatalogoRevision::consultas()
+{
+    if (!m_consultas)
+        m_consultas.emplace(m_bd);
+    return *m_consultas;
+}
+
 BusquedaCatalogo CatalogoRevision::busca(TipoRespuesta tipo, const FilaResultado& fila)
 {
+    if (esLineaDeTexto(tipo, fila))
+        return NINGUNA;
     // The key columns of each kind: 3 the payment code; 4 and 5 Sagarpa's type and code; 6 the wharfage
     // number; 9 the Encargo number.
     const auto una = [&](int columna, auto buscaPor) -> BusquedaCatalogo {
         const auto n = entero(fila.columna(columna));
-        return n ? (m_consultas.*buscaPor)(*n) : NINGUNA;
+        return n ? (consultas().*buscaPor)(*n) : NINGUNA;
     };
     switch (tipo) {
     case TipoRespuesta::Validacion:
@@ -39,7 +62,7 @@ BusquedaCatalogo CatalogoRevision::busca(TipoRespuesta tipo, const FilaResultado
     case TipoRespuesta::Sagarpa: {
         const auto tipoError = entero(fila.columna(4));
         const auto codigo = entero(fila.columna(5));
-        return tipoError && codigo ? m_consultas.buscaSagarpa(*tipoError, *codigo) : NINGUNA;
+        return tipoError && codigo ? consultas().buscaSagarpa(*tipoError, *codigo) : NINGUNA;
     }
     case TipoRespuesta::MuellajesApi:
         return una(6, &ConsultasCatalogo::buscaMuellajes);
@@ -70,7 +93,7 @@ BusquedaCatalogo CatalogoRevision::validacion(const FilaResultado& fila)
             return NINGUNA;
         registroCampo = Catalogo::RegistroCampo{*reg, *campo};
     }
-    return m_consultas.buscaValidacion(*tipo, *numero, registroCampo);
+    return consultas().buscaValidacion(*tipo, *numero, registroCampo);
 }
 
 BusquedaCatalogo CatalogoRevision::cartasCupo(const FilaResultado& fila)
@@ -81,5 +104,5 @@ BusquedaCatalogo CatalogoRevision::cartasCupo(const FilaResultado& fila)
     const auto campo = entero(fila.columna(6));
     if (!consecutivo || !campo)
         return NINGUNA;
-    return m_consultas.buscaCartasCupo(fila.columna(4), Numeros::decimal(*consecutivo), *campo);
+    return consultas().buscaCartasCupo(fila.columna(4), Numeros::decimal(*consecutivo), *campo);
 }

@@ -69,13 +69,11 @@ void delCatalogo(TipoRespuesta tipo, const FilaResultado& fila, CatalogoRevision
         d.tipoError = tipoDeFila(fila);
 }
 
-// Which rows of a kind have a detail, and where it comes from.
+// Which rows of a kind have a detail, and the type box of a found entry.
 struct Regla
 {
     // Only rows whose result word is "ERROR"; otherwise every row but a signature.
     bool soloError;
-    // The column whose text, upper-cased, is the description; 0 for the catalogue.
-    int columna;
     // The type box of a found entry, from the row.
     QString (*tipoDeFila)(const FilaResultado&);
 };
@@ -83,16 +81,16 @@ struct Regla
 const Regla& regla(TipoRespuesta tipo)
 {
     static const Regla REGLAS[TiposRespuesta::CUANTOS] = {
-        {false, 0, nullptr},      // Prevalidación: never asked
-        {false, 0, nullptr},      // Validación
-        {false, 8, nullptr},      // Tránsito: the answer's own description
-        {false, 0, nullptr},      // Pago Electrónico
-        {false, 0, nullptr},      // Pago Electrónico Centralizado
-        {true, 0, tipoSagarpa},   // Sagarpa
-        {true, 0, nullptr},       // Muellajes API
-        {true, 0, claseEncargo},  // Encargo Conferido
-        {true, 0, nullptr},       // Cartas Cupo
-        {false, 9, nullptr},      // Profepa: the answer's own text
+        {false, nullptr},      // Prevalidación: never asked
+        {false, nullptr},      // Validación
+        {false, nullptr},      // Tránsito
+        {false, nullptr},      // Pago Electrónico
+        {false, nullptr},      // Pago Electrónico Centralizado
+        {true, tipoSagarpa},   // Sagarpa
+        {true, nullptr},       // Muellajes API
+        {true, claseEncargo},  // Encargo Conferido
+        {true, nullptr},       // Cartas Cupo
+        {false, nullptr},      // Profepa
     };
     return REGLAS[static_cast<int>(tipo)];
 }
@@ -110,7 +108,7 @@ DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, CatalogoRe
     const QString& resultado = fila->resultado;
     // A text line of a Validación answer shows itself; any row of a wharfage answer that is no error
     // is a payment.
-    if (*tipoRespuesta == TipoRespuesta::Validacion && resultado.isEmpty()) {
+    if (CatalogoRevision::esLineaDeTexto(*tipoRespuesta, *fila)) {
         d.tipoError = fila->desglose;
         return d;
     }
@@ -121,8 +119,8 @@ DetalleResultado Muestra_Detalle(int tipo, const FilaResultado* fila, CatalogoRe
     const Regla& r = regla(*tipoRespuesta);
     if (r.soloError ? resultado != PALABRA_ERROR : resultado == PALABRA_FIRMA)
         return d;
-    if (r.columna)
-        d.descripcion = fila->columna(r.columna).toUpper();
+    if (auto propia = CatalogoRevision::descripcionPropia(*tipoRespuesta, *fila))
+        d.descripcion = *propia;
     else
         delCatalogo(*tipoRespuesta, *fila, catalogo, d, r.tipoDeFila);
     return d;

@@ -4,14 +4,21 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace
 {
 using S = SuperficieImpresion;
 
 constexpr int Y_PRIMERA_BANDA = 400;
-// A band that would start here or lower goes to the next page.
+// No band reaches below this line on A4; on a shorter paper it rises by the difference.
 constexpr int Y_FIN_DE_PAGINA = 2650;
 constexpr int TAMANO_LETRA = 80;
+// The height of one line of 8-point text, a little more than the face's own.
+constexpr int ALTO_LINEA = 35;
+// The description's lines stand this far above the next band's line, clear of its frames.
+constexpr int MARGEN_DESCRIPCION = 20;
+constexpr int X_FIN_DESCRIPCION = 2050;
 
 // One step of a band, relative to the band's line y.
 struct Paso
@@ -106,14 +113,6 @@ const QList<Paso> ERROR_PAGO = QList<Paso>{alinea(S::ALINEA_IZQUIERDA)} + PEDIME
                                QList<Paso>{celda(600, 850), celda(850, 950), etiqueta(620, u"NUM. ERROR"), dato(870, 3),
                                            descripcion(450)};
 
-// Where a band's description comes from.
-enum class Origen
-{
-    Catalogo,
-    // Column 8 upper-cased: the answer carries it.
-    Columna8,
-};
-
 // The bands of one kind: the row whose column 1 holds the signature word, any other row, the step
 // at the end of every band, and what follows the description block.
 struct Formato
@@ -122,7 +121,6 @@ struct Formato
     QList<Paso> firma;
     QList<Paso> error;
     int avance;
-    Origen origen;
     int despuesDescripcion;
 };
 
@@ -131,8 +129,7 @@ const Formato& formato(TipoRespuesta tipo)
     static const Formato FORMATOS[] = {
         // 1 Validación
         {u"FIRMA", PEDIMENTO + FIRMA_SAAI,
-         PEDIMENTO + QList<Paso>{celda(570, 1900), etiqueta(600, u"ERROR: ", 3), descripcion(430)}, 150,
-         Origen::Catalogo, 0},
+         PEDIMENTO + QList<Paso>{celda(570, 1900), etiqueta(600, u"ERROR: ", 3), descripcion(430)}, 150, 0},
         // 2 Tránsito
         {u"FIRMA", PEDIMENTO + FIRMA_SAAI,
          PEDIMENTO + QList<Paso>{celda(570, 730), celda(730, 830), etiqueta(580, u"REGISTRO"), celda(840, 1050),
@@ -140,7 +137,7 @@ const Formato& formato(TipoRespuesta tipo)
                                  etiqueta(1170, u"CAMPO"), celda(1400, 1600), celda(1600, 1750),
                                  etiqueta(1410, u"CVE. ERROR"), dato(740, 4), dato(1060, 5), dato(1300, 6),
                                  dato(1610, 7), descripcion(450)},
-         100, Origen::Columna8, 0},
+         100, 0},
         // 3 Pago Electrónico
         {u"FIRMA",
          rejilla(2000, {400, 600, 800, 950, 1100, 1300, 1500, 1750},
@@ -153,7 +150,7 @@ const Formato& formato(TipoRespuesta tipo)
                   {1400, u"HORA"},
                   {1625, u"MONTO PAG."},
                   {1875, u"CONTRIB. PAG."}}),
-         ERROR_PAGO, 100, Origen::Catalogo, 60},
+         ERROR_PAGO, 100, 60},
         // 4 Pago Electrónico Centralizado
         {u"FIRMA",
          rejilla(1800, {400, 650, 950, 1100, 1350, 1600},
@@ -164,14 +161,14 @@ const Formato& formato(TipoRespuesta tipo)
                   {1220, u"OPERACIÓN"},
                   {1470, u"FECHA"},
                   {1700, u"HORA"}}),
-         ERROR_PAGO, 100, Origen::Catalogo, 60},
+         ERROR_PAGO, 100, 60},
         // 5 Sagarpa
         {u"FOLIO",
          {celda(200, 400), celda(400, 600), celda(650, 850), celda(850, 1200), alinea(S::ALINEA_CENTRO),
           etiqueta(300, u"OPERACIÓN"), etiqueta(750, u"FOLIO"), dato(500, 2), dato(1025, 3)},
          {alinea(S::ALINEA_IZQUIERDA), celda(200, 400), celda(400, 600), etiqueta(220, u"OPERACION"), celda(650, 1500),
           dato(420, 2), dato(670, 3, u"ERROR: "), descripcion(450)},
-         70, Origen::Catalogo, 60},
+         70, 60},
         // 6 Muellajes API
         {u"FIRMA",
          {celda(200, 400), celda(400, 600), celda(650, 1000), celda(1000, 1700), alinea(S::ALINEA_CENTRO),
@@ -180,7 +177,7 @@ const Formato& formato(TipoRespuesta tipo)
           dato(220, 7), baja(40), dato(220, 8), dato(1000, 9, u"CP: ")},
          {celda(200, 400), celda(400, 600), etiqueta(220, u"PEDIMENTO"), celda(650, 1500), dato(420, 2),
           dato(670, 3, u"ERROR: "), descripcion(450)},
-         70, Origen::Catalogo, 60},
+         70, 60},
     };
     return FORMATOS[static_cast<int>(tipo) - 1];
 }
@@ -202,25 +199,102 @@ public:
         m_s.Fija_Opcion(1);
         m_fuente = m_s.Lee_Fuente();
         m_s.Fija_Pagina(1);
+        m_limite = Y_FIN_DE_PAGINA - (SuperficieImpresion::ALTO_A4 - m_s.Alto_Pagina());
         comienzaPagina();
         for (const FilaResultado& fila : filas) {
-            if (m_y >= Y_FIN_DE_PAGINA) {
-                m_s.Fija_Pagina(m_s.Pagina() + 1);
-                // The header looks as on the first page: in the font the document began with.
-                m_s.Fija_Fuente(m_fuente.nombre, m_fuente.tamano, m_fuente.estilo, m_fuente.color);
-                comienzaPagina();
+            const bool esFirma = fila.resultado == QString::fromUtf16(m_formato.palabraFirma);
+            const QList<Paso>& pasos = esFirma ? m_formato.firma : m_formato.error;
+            Resultado<std::optional<QString>> texto = std::optional<QString>();
+            if (!esFirma)
+                texto = descripcionDe(fila);
+            if (!texto)
+                return texto.error();
+            Medida medida = mide(pasos, *texto);
+            if (m_bandasEnPagina > 0 && m_y + medida.fondo > m_limite)
+                nuevaPagina();
+            // A description longer than a page: the lines that fit here, the rest on the next pages.
+            QString resto;
+            if (*texto && m_y + medida.fondo > m_limite) {
+                auto [aqui, despues] = parte(**texto, medida.xDescripcion, lineasHasta(m_y + medida.yDescripcion));
+                *texto = aqui;
+                resto = despues;
+                medida = mide(pasos, *texto);
             }
-            if (Fallo fallo = banda(fila))
-                return fallo;
+            banda(fila, pasos, *texto);
+            m_y += medida.avance;
+            ++m_bandasEnPagina;
+            while (!resto.isEmpty()) {
+                nuevaPagina();
+                auto [aqui, despues] = parte(resto, medida.xDescripcion, lineasHasta(m_y));
+                int cuenta = 0;
+                m_s.Escribe_Texto_Ajustado(aqui, medida.xDescripcion, m_y, X_FIN_DESCRIPCION, m_y + 100,
+                                           S::AJUSTE_PALABRAS, 1, cuenta);
+                m_y += ALTO_LINEA * S::lineasDeCuenta(cuenta) + MARGEN_DESCRIPCION;
+                ++m_bandasEnPagina;
+                resto = despues;
+            }
         }
+        // The catalogue is read no more: nothing holds it while the document is shown or written.
+        m_catalogo.termina();
         return m_s.Termina_Documento();
     }
 
 private:
+    // How far below its line a band reaches, and how far it moves the next one down; where its
+    // description's lines start.
+    struct Medida
+    {
+        int fondo = 0;
+        int avance = 0;
+        int yDescripcion = 0;
+        int xDescripcion = 0;
+    };
+
+    void nuevaPagina()
+    {
+        m_s.Fija_Pagina(m_s.Pagina() + 1);
+        // The header looks as on the first page: in the font the document began with.
+        m_s.Fija_Fuente(m_fuente.nombre, m_fuente.tamano, m_fuente.estilo, m_fuente.color);
+        comienzaPagina();
+    }
+
+    // The lines of description that fit between y and the page's limit; one at least.
+    int lineasHasta(int y) const
+    {
+        return std::max(1, (m_limite - y) / ALTO_LINEA);
+    }
+
+    int lineasDe(const QString& texto, int x1)
+    {
+        return S::lineasDeCuenta(m_s.Mide_Texto_Ajustado(texto, x1, X_FIN_DESCRIPCION, S::AJUSTE_PALABRAS));
+    }
+
+    // The text split after its first lineas lines, at a blank where there is one: the longest start
+    // that wraps to no more lines, and the rest without its leading blanks.
+    std::pair<QString, QString> parte(const QString& texto, int x1, int lineas)
+    {
+        estilo(S::ESTILO_NORMAL);
+        if (lineasDe(texto, x1) <= lineas)
+            return {texto, QString()};
+        qsizetype cabe = 1;
+        qsizetype noCabe = texto.size();
+        while (noCabe - cabe > 1) {
+            const qsizetype medio = (cabe + noCabe) / 2;
+            (lineasDe(texto.left(medio), x1) <= lineas ? cabe : noCabe) = medio;
+        }
+        const qsizetype blanco = texto.lastIndexOf(u' ', cabe);
+        const qsizetype corte = blanco > 0 ? blanco : cabe;
+        qsizetype sigue = corte;
+        while (sigue < texto.size() && texto.at(sigue).isSpace())
+            ++sigue;
+        return {texto.left(corte), texto.mid(sigue)};
+    }
+
     void comienzaPagina()
     {
         Encabezado_Revision(m_archivo, m_s, m_ahora);
         m_y = Y_PRIMERA_BANDA;
+        m_bandasEnPagina = 0;
         m_s.Fija_Alineacion(S::ALINEA_IZQUIERDA);
         m_estilo = -1;
         estilo(S::ESTILO_NORMAL);
@@ -234,11 +308,51 @@ private:
         m_estilo = e;
     }
 
-    Fallo banda(const FilaResultado& fila)
+    // The band's extent, with its description as high as the lines it wraps to.
+    Medida mide(const QList<Paso>& pasos, const std::optional<QString>& texto)
+    {
+        int dy = 0;
+        int fondo = 0;
+        int finDescripcion = 0;
+        int yDescripcion = 0;
+        int xDescripcion = 0;
+        for (const Paso& p : pasos) {
+            switch (p.accion) {
+            case Paso::Accion::Marco:
+            case Paso::Accion::Linea:
+                fondo = std::max(fondo, dy + p.dy2);
+                break;
+            case Paso::Accion::Texto:
+                fondo = std::max(fondo, dy + p.dy1 + ALTO_LINEA);
+                break;
+            case Paso::Accion::Baja:
+                dy += p.dy1;
+                break;
+            case Paso::Accion::Descripcion:
+                if (!texto)
+                    break;
+                dy += 60;
+                estilo(S::ESTILO_NORMAL);
+                yDescripcion = dy;
+                xDescripcion = p.x;
+                finDescripcion = dy + ALTO_LINEA * lineasDe(*texto, p.x);
+                fondo = std::max(fondo, finDescripcion);
+                dy += m_formato.despuesDescripcion;
+                break;
+            case Paso::Accion::Alinea:
+                break;
+            }
+        }
+        const int avance = dy + m_formato.avance;
+        return {fondo, finDescripcion ? std::max(avance, finDescripcion + MARGEN_DESCRIPCION) : avance, yDescripcion,
+                xDescripcion};
+    }
+
+    void banda(const FilaResultado& fila, const QList<Paso>& pasos, const std::optional<QString>& texto)
     {
         m_s.Fija_Relleno(S::RELLENO_HUECO, 0);
-        const bool esFirma = fila.resultado == QString::fromUtf16(m_formato.palabraFirma);
-        for (const Paso& p : esFirma ? m_formato.firma : m_formato.error) {
+        const int y = m_y;
+        for (const Paso& p : pasos) {
             switch (p.accion) {
             case Paso::Accion::Marco:
                 m_s.Dibuja_Rectangulo(p.x, m_y + p.dy1, p.x2, m_y + p.dy2);
@@ -257,28 +371,20 @@ private:
             case Paso::Accion::Baja:
                 m_y += p.dy1;
                 break;
-            case Paso::Accion::Descripcion: {
-                const auto texto = descripcionDe(fila);
-                if (!texto)
-                    return texto.error();
-                if (*texto)
-                    bloqueDescripcion(**texto, p.x);
+            case Paso::Accion::Descripcion:
+                if (texto)
+                    bloqueDescripcion(*texto, p.x);
                 break;
             }
-            }
         }
-        m_y += m_formato.avance;
-        return std::nullopt;
+        m_y = y;
     }
 
     // The description of an error band; nothing leaves the block out.
     Resultado<std::optional<QString>> descripcionDe(const FilaResultado& fila) const
     {
-        if (m_formato.origen == Origen::Columna8)
-            return std::optional<QString>(fila.columna(8).toUpper());
-        // A text line of a Validación answer gets no look-up.
-        if (m_tipo == TipoRespuesta::Validacion && fila.resultado.isEmpty())
-            return std::optional<QString>();
+        if (auto propia = CatalogoRevision::descripcionPropia(m_tipo, fila))
+            return propia;
         const BusquedaCatalogo busqueda = m_catalogo.busca(m_tipo, fila);
         if (!busqueda)
             return busqueda.error();
@@ -294,7 +400,7 @@ private:
         m_s.Escribe_Texto(220, m_y, QStringLiteral("DESCRIPCION:"));
         estilo(S::ESTILO_NORMAL);
         int cuenta = 0;
-        m_s.Escribe_Texto_Ajustado(texto, x1, m_y, 2050, m_y + 100, S::AJUSTE_PALABRAS, 1, cuenta);
+        m_s.Escribe_Texto_Ajustado(texto, x1, m_y, X_FIN_DESCRIPCION, m_y + 100, S::AJUSTE_PALABRAS, 1, cuenta);
         m_y += m_formato.despuesDescripcion;
     }
 
@@ -307,6 +413,8 @@ private:
     SuperficieImpresion::Fuente m_fuente;
     int m_estilo = -1;
     int m_y = Y_PRIMERA_BANDA;
+    int m_limite = Y_FIN_DE_PAGINA;
+    int m_bandasEnPagina = 0;
 };
 } // namespace
 

@@ -17,8 +17,10 @@ using ImprimeDetalle = std::function<Fallo()>;
 
 // Prints the review report of an answer file: for kind 0 the detail box; for kinds 1 to 6 one
 // document on the print control, a header and one band per row of the list, each error with its
-// description; nothing for any other kind. A band that would start at y 2650 or lower begins a new
-// page with the header again. Dates follow the program's locale (QLocale()). A failure of the
+// description; nothing for any other kind. A band is as high as its description's lines; one that
+// would pass y 2650 (less on a shorter paper by the difference) begins a new page with the header
+// again, and a description longer than a page goes on over the next ones. The catalogue's read ends
+// before the document goes out. Dates follow the program's locale (QLocale()). A failure of the
 // database or the print control ends the report unprinted and comes back.
 Fallo Imprime_Revision(const QString& Archivo, int Tipo, const ImprimeDetalle& Detalle, SuperficieImpresion& Impresora,
                        const QList<FilaResultado>& Lista, CatalogoRevision& rs, const QDateTime& ahora);

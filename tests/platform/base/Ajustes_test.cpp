@@ -22,12 +22,16 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(ajustes.segundosInactividad(), 60);
     EXPECT_TRUE(ajustes.raizC().endsWith(QStringLiteral("/Zuvuzo/C")));
     EXPECT_EQ(ajustes.carpetaPdf(), QString()) << "sin carpeta: la vista previa";
+    EXPECT_FALSE(ajustes.papelCarta()) << "A4";
 
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("usuario_actualizacion"), QStringLiteral("otro")));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("sumando"), QStringLiteral("3")));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("raiz_c"), dir.filePath(QStringLiteral("C"))));
     EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("carpeta_pdf"), dir.filePath(QStringLiteral("pdf"))));
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("papel"), QStringLiteral("carta")));
     QString motivo;
+    EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("papel"), QStringLiteral("oficio"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("el papel es a4 o carta"));
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero"), &motivo));
     EXPECT_EQ(motivo, QStringLiteral("los segundos son un número entero mayor que cero"));
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1"), &motivo));
@@ -39,6 +43,9 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(releidos.raizC(), dir.filePath(QStringLiteral("C")));
     EXPECT_EQ(releidos.carpetaPdf(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_EQ(releidos.segundosConexion(), 30);
+    EXPECT_TRUE(releidos.papelCarta()) << "un valor rechazado no cambia el guardado";
+    ajustes.ponPorNombre(QStringLiteral("papel"), QStringLiteral("a4"));
+    EXPECT_FALSE(Ajustes(dir.path(), false).papelCarta());
 }
 
 TEST(Ajustes, laClaveSinLlaveroQuedaEnUnArchivoPrivado)

@@ -30,6 +30,16 @@ TEST(ImpresionTexto, conCarpetaPdfEscribeElTextoSinVentana)
     // Qt numbers the pages at their foot.
     EXPECT_EQ(leePdf(pdfs[0]).texto(), QStringLiteral("PRIMERA LINEA DEL ARCHIVO SEGUNDA LINEA DEL ARCHIVO 1"));
     EXPECT_EQ(QFile::permissions(pdfs[0]) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_NEAR(leePdf(pdfs[0]).alto, 297, 0.5) << "A4";
+
+    // Letter where the setting says so.
+    QTemporaryDir carta;
+    ImpresionTextoQt enCarta([&] { return carta.path(); }, nullptr, nullptr, [] { return true; });
+    ASSERT_FALSE(enCarta.imprime(texto, QStringLiteral("k1234001.045")));
+    ASSERT_EQ(archivosPdf(carta.path()).size(), 1);
+    const DocumentoPdf pdfCarta = leePdf(archivosPdf(carta.path())[0]);
+    EXPECT_NEAR(pdfCarta.ancho, 215.9, 0.5);
+    EXPECT_NEAR(pdfCarta.alto, 279.4, 0.5);
 
     ImpresionTextoQt sinCarpeta([&] { return dir.filePath(QStringLiteral("falta")); }, nullptr, nullptr);
     const Fallo fallo = sinCarpeta.imprime(texto, QStringLiteral("k1234001.045"));

@@ -14,18 +14,18 @@
 namespace
 {
 // The texts written on a page, in order.
-QStringList textos(const PaginaImpresion& pagina)
+QStringList textos(const QList<TrazoImpresion>& pagina)
 {
     QStringList lista;
     for (const TrazoImpresion& t : pagina)
         if (t.forma == TrazoImpresion::Forma::Texto)
-            lista.append(t.texto);
+            lista.append(t.linea().toString());
     return lista;
 }
 
 SuperficieQt aCarpeta(const QString& carpeta)
 {
-    return SuperficieQt({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Prueba de impresión")});
+    return SuperficieQt({[carpeta] { return carpeta; }, nullptr, nullptr, QStringLiteral("Prueba de impresión"), {}});
 }
 } // namespace
 
@@ -52,7 +52,7 @@ TEST(SuperficieQt, elPdfTienePosicionesPaginasYEstilosDelDocumento)
     s.Fija_Pagina(1);
     s.Fija_Fuente(f.nombre, 90, SuperficieImpresion::ESTILO_CURSIVA, f.color);
     s.Escribe_Texto(200, 2715, QStringLiteral("PIE"));
-    EXPECT_EQ(s.paginas().size(), 2);
+    EXPECT_EQ(s.documento().paginas(), 2);
     ASSERT_FALSE(s.Termina_Documento());
 
     const QStringList pdfs = archivosPdf(dir.path());
@@ -104,18 +104,18 @@ TEST(SuperficieQt, elTextoAjustadoCuentaSusLineasA115PorLinea)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nota);
-        const qsizetype antes = s.paginas()[0].size();
+        const qsizetype antes = s.documento().pagina(1).size();
         int cuenta = -1;
         s.Escribe_Texto_Ajustado(c.texto, 630, 500, c.x2, 800, SuperficieImpresion::AJUSTE_PALABRAS, 2, cuenta);
-        const PaginaImpresion& pagina = s.paginas()[0];
+        const QList<TrazoImpresion> pagina = s.documento().pagina(1);
         const qsizetype lineas = pagina.size() - antes;
         ASSERT_GE(lineas, 1);
         QStringList partes;
         for (qsizetype i = antes; i < pagina.size(); ++i) {
-            partes.append(pagina[i].texto);
-            EXPECT_GE(pagina[i].base.x(), 630 - 0.01);
+            partes.append(pagina[i].linea().toString());
+            EXPECT_GE(pagina[i].x1, 630 - 0.01);
             if (i > antes) {
-                EXPECT_GT(pagina[i].base.y(), pagina[i - 1].base.y());
+                EXPECT_GT(pagina[i].y1, pagina[i - 1].y1);
             }
         }
         // Nothing of the text is lost, and words are not cut while they fit a line.
@@ -150,14 +150,14 @@ TEST(SuperficieQt, losColoresYEstilosSonLosDelControl)
         bool cursiva;
     };
     for (const Caso c : {Caso{0, false, false}, Caso{4, true, false}, Caso{8, false, true}, Caso{12, true, true}}) {
-        const QFont letra = PintaPaginas::fuente({QStringLiteral("DejaVu Sans"), 80, c.estilo, 0}, 8);
+        const QFont letra = PintaPaginas::fuente({QStringLiteral("Liberation Sans"), 80, c.estilo, 0}, 8);
         EXPECT_EQ(letra.bold(), c.negrita) << c.estilo;
         EXPECT_EQ(letra.italic(), c.cursiva) << c.estilo;
         EXPECT_DOUBLE_EQ(letra.pointSizeF(), 8);
     }
     // The default font comes from the set-up's font package.
     EXPECT_EQ(QFontInfo(PintaPaginas::fuente(SuperficieQt::FUENTE_PREDETERMINADA, 10)).family(),
-              QStringLiteral("DejaVu Sans"));
+              QStringLiteral("Liberation Sans"));
 }
 
 TEST(SuperficieQt, unaCarpetaQueNoExisteEsUnFalloSinArchivo)
@@ -179,7 +179,7 @@ TEST(SuperficieQt, dosDocumentosDelMismoNombreNoSePisan)
 {
     QTemporaryDir dir;
     for (const char* texto : {"PRIMERO", "SEGUNDO", "TERCERO"}) {
-        SuperficieQt s({[&] { return dir.path(); }, nullptr, nullptr, QStringLiteral("../Revisión m1234001.err")});
+        SuperficieQt s({[&] { return dir.path(); }, nullptr, nullptr, QStringLiteral("../Revisión m1234001.err"), {}});
         s.Inicia_Documento();
         s.Escribe_Texto(100, 100, QString::fromLatin1(texto));
         ASSERT_FALSE(s.Termina_Documento());
@@ -209,7 +209,7 @@ TEST(SuperficieQt, sinCarpetaPdfElDocumentoSeAbreEnLaVistaPrevia)
         vista->updatePreview();
         paginasVistas = vista->pageCount();
     });
-    SuperficieQt s({[] { return QString(); }, &dialogos, nullptr, QStringLiteral("Vista")});
+    SuperficieQt s({[] { return QString(); }, &dialogos, nullptr, QStringLiteral("Vista"), {}});
     s.Inicia_Documento();
     s.Escribe_Texto(100, 100, QStringLiteral("UNO"));
     s.Fija_Pagina(2);
@@ -219,5 +219,5 @@ TEST(SuperficieQt, sinCarpetaPdfElDocumentoSeAbreEnLaVistaPrevia)
     EXPECT_EQ(dialogos.mostrados(), 1);
     EXPECT_EQ(paginasVistas, 3);
     EXPECT_TRUE(s.ultimoPdf().isEmpty());
-    EXPECT_EQ(textos(s.paginas()[2]), QStringList{QStringLiteral("TRES")});
+    EXPECT_EQ(textos(s.documento().pagina(3)), QStringList{QStringLiteral("TRES")});
 }

@@ -106,7 +106,7 @@ private:
                     if (!m_pdf)
                         return std::make_unique<SuperficieGrabada>();
                     return std::make_unique<SuperficieQt>(
-                        SuperficieQt::Salida{[this] { return carpetaPdf(); }, &dialogos, padre, QStringLiteral("Revision")});
+                        SuperficieQt::Salida{[this] { return carpetaPdf(); }, &dialogos, padre, QStringLiteral("Revision"), {}});
                 },
                 [this](QWidget* padre) -> std::unique_ptr<ImpresionTexto> {
                     return std::make_unique<ImpresionTextoQt>([this] { return carpetaTexto; }, &dialogos, padre);
