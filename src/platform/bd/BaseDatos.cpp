@@ -1,5 +1,6 @@
 #include "platform/bd/BaseDatos.h"
 
+#include "platform/archivos/ArchivoAparte.h"
 #include "platform/bd/ComparacionTexto.h"
 
 #include <QFileInfo>
@@ -14,10 +15,25 @@
 
 namespace
 {
-Error errorDe(const QSqlError& e, int numero = NumeroError::BD_CONSULTA)
+bool sqliteSinEspacio(int codigoSqlite)
 {
+    return (codigoSqlite & 0xff) == SQLITE_FULL;
+}
+
+// archivo: the database file, named by a full disk's message.
+Error errorDe(const QSqlError& e, const QString& archivo, int numero = NumeroError::BD_CONSULTA)
+{
+    bool esNumero = false;
+    const int codigo = e.nativeErrorCode().toInt(&esNumero);
+    if (esNumero && sqliteSinEspacio(codigo))
+        return errorDiscoLleno(archivo);
     QString texto = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     return Error{numero, texto.trimmed()};
+}
+
+Error errorDe(const QSqlError& e, const QSqlDatabase& db, int numero = NumeroError::BD_CONSULTA)
+{
+    return errorDe(e, db.databaseName(), numero);
 }
 
 void enlaza(QSqlQuery& q, const QVariantList& valores)
@@ -77,7 +93,7 @@ Fallo BaseDatos::abre(const QString& rutaArchivo)
         db.setDatabaseName(info.absoluteFilePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            const Error e = errorDe(db.lastError(), NumeroError::BD_NO_ABRE);
+            const Error e = errorDe(db.lastError(), db, NumeroError::BD_NO_ABRE);
             db = QSqlDatabase();
             cierra();
             return e;
@@ -125,13 +141,13 @@ Resultado<Recordset> BaseDatos::consulta(const QString& sql, const QVariantList&
     QSqlQuery q(conexion());
     q.setForwardOnly(true);
     if (!prepara(q, sql, valores) || !q.exec())
-        return errorDe(q.lastError());
+        return errorDe(q.lastError(), conexion());
     QStringList columnas = columnasDe(q);
     QList<QVariantList> filas;
     while (q.next())
         filas.append(filaActual(q, columnas.size()));
     if (q.lastError().isValid())
-        return errorDe(q.lastError());
+        return errorDe(q.lastError(), conexion());
     return Recordset(std::move(columnas), std::move(filas));
 }
 
@@ -139,7 +155,7 @@ Resultado<int> BaseDatos::ejecuta(const QString& sql, const QVariantList& valore
 {
     QSqlQuery q(conexion());
     if (!prepara(q, sql, valores) || !q.exec())
-        return errorDe(q.lastError());
+        return errorDe(q.lastError(), conexion());
     return q.numRowsAffected();
 }
 
@@ -165,7 +181,7 @@ Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
     // read meanwhile gets "database is locked" at once instead of waiting for the other writer.
     QSqlQuery inicio(db);
     if (!inicio.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return errorDe(inicio.lastError());
+        return errorDe(inicio.lastError(), db);
     inicio.finish();
     Fallo fallo = trabajo();
     if (fallo) {
@@ -173,7 +189,7 @@ Fallo BaseDatos::enTransaccion(const std::function<Fallo()>& trabajo) const
         return fallo;
     }
     if (!db.commit()) {
-        const Error e = errorDe(db.lastError());
+        const Error e = errorDe(db.lastError(), db);
         db.rollback();
         return e;
     }
@@ -233,8 +249,11 @@ SentenciaFilas::~SentenciaFilas()
 
 Error SentenciaFilas::error() const
 {
-    return Error{NumeroError::BD_CONSULTA,
-                 QString::fromUtf8(sqlite3_errmsg(manejadorDe(m_bd.conexion()))).trimmed()};
+    const QSqlDatabase db = m_bd.conexion();
+    sqlite3* manejador = manejadorDe(db);
+    if (sqliteSinEspacio(sqlite3_extended_errcode(manejador)))
+        return errorDiscoLleno(db.databaseName());
+    return Error{NumeroError::BD_CONSULTA, QString::fromUtf8(sqlite3_errmsg(manejador)).trimmed()};
 }
 
 Fallo SentenciaFilas::prepara(const QString& sql)
@@ -287,13 +306,13 @@ Resultado<Recordset> ConsultaPreparada::primeraFila(const QVariantList& valores)
         QSqlQuery q(m_bd.conexion());
         q.setForwardOnly(true);
         if (!q.prepare(m_sql))
-            return errorDe(q.lastError());
+            return errorDe(q.lastError(), m_bd.conexion());
         m_consulta.emplace(std::move(q));
     }
     QSqlQuery& q = *m_consulta;
     enlaza(q, valores);
     if (!q.exec())
-        return errorDe(q.lastError());
+        return errorDe(q.lastError(), m_bd.conexion());
     if (m_columnas.isEmpty())
         m_columnas = columnasDe(q);
     QList<QVariantList> filas;
@@ -303,7 +322,7 @@ Resultado<Recordset> ConsultaPreparada::primeraFila(const QVariantList& valores)
     // Reset now, so that the statement holds no lock until its next run.
     q.finish();
     if (error.isValid())
-        return errorDe(error);
+        return errorDe(error, m_bd.conexion());
     return Recordset(m_columnas, std::move(filas));
 }
 

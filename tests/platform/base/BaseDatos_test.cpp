@@ -1,4 +1,6 @@
 #include "ayudas/BdPrueba.h"
+#include "ayudas/DiscoPequeno.h"
+#include "platform/archivos/ArchivoAparte.h"
 #include "platform/bd/BaseDatos.h"
 #include "platform/bd/ComparacionTexto.h"
 #include "platform/bd/Valores.h"
@@ -290,4 +292,40 @@ TEST(ValoresBd, fechasYSiNo)
     EXPECT_TRUE(ValoresBd::esVerdadero(1));
     EXPECT_FALSE(ValoresBd::esVerdadero(0));
     EXPECT_FALSE(ValoresBd::esVerdadero(QVariant()));
+}
+
+TEST(BaseDatosEnDiscoLleno, escribirEsElError61ConSuArchivoYNoDejaNadaAMedias)
+{
+    QTemporaryDir dir;
+    DiscoPequeno disco(dir.filePath(QStringLiteral("disco")), 1024 * 1024);
+    ZV_MONTA_DISCO(disco);
+    const QString ruta = BdPrueba::creaBase(disco.carpeta(), {BdPrueba::catalogoMuestra()});
+    BaseDatos bd(QStringLiteral("disco_lleno"));
+    ASSERT_FALSE(bd.abre(ruta));
+    ASSERT_TRUE(bd.ejecuta(QStringLiteral("create table notas (numero integer, texto text)")));
+    const auto cuenta = [&bd] { return bd.consulta(QStringLiteral("select count(*) as n from notas"))->valor(0, u"n").toInt(); };
+    const int antes = cuenta();
+    ASSERT_TRUE(disco.llena(0));
+
+    const QString texto(200 * 1024, u'x');
+    const QString insercion = QStringLiteral("insert into notas (numero, texto) values (?, ?)");
+    const auto suelta = bd.ejecuta(insercion, {900, texto});
+    ASSERT_FALSE(suelta);
+    EXPECT_EQ(suelta.error().numero, NumeroError::DISCO_LLENO);
+    EXPECT_EQ(suelta.error().descripcion, errorDiscoLleno(ruta).descripcion);
+
+    QList<QVariantList> filas;
+    for (int i = 0; i < 50; ++i)
+        filas.append({1000 + i, texto});
+    const Fallo enLote = bd.enTransaccion([&] { return bd.ejecutaFilas(insercion, filas); });
+    ASSERT_TRUE(enLote);
+    EXPECT_EQ(enLote->numero, NumeroError::DISCO_LLENO);
+    EXPECT_EQ(enLote->descripcion, errorDiscoLleno(ruta).descripcion);
+
+    // Nothing of either stays, and the file is sound; with room made, the same write goes in.
+    EXPECT_EQ(cuenta(), antes);
+    ASSERT_TRUE(QFile::remove(disco.carpeta() + QStringLiteral("/relleno")));
+    EXPECT_EQ(bd.consulta(QStringLiteral("pragma integrity_check"))->texto(0, u"integrity_check"), QStringLiteral("ok"));
+    EXPECT_TRUE(bd.ejecuta(insercion, {900, texto}));
+    EXPECT_EQ(cuenta(), antes + 1);
 }
