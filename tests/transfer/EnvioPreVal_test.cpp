@@ -234,6 +234,7 @@ TEST(EnvioPreVal, unServidorEstancadoTerminaElEnvioConSuMensaje)
 {
     OpcionesServidorFtp opciones;
     opciones.falla = FallaServidorFtp::EstancaDescarga;
+    ZV_SALTA_SI_NO_ADMITE(opciones);
     PreValConServidor p(opciones);
     ASSERT_TRUE(p.iniciado);
     p.estado().ajustes.ponSegundosInactividad(1);
