@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <utility>
 
 namespace
@@ -403,4 +404,22 @@ int ServidorFtp::puertoSinServidor()
         puerto = ntohs(direccion.sin_port);
     ::close(s);
     return puerto;
+}
+
+ConexionOcupante::ConexionOcupante(int puerto) : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in direccion{};
+    direccion.sin_family = AF_INET;
+    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    direccion.sin_port = htons(quint16(puerto));
+    timeval plazo{MILISEGUNDOS_ARRANQUE / 1000, 0};
+    ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &plazo, sizeof plazo);
+    char saludo[256];
+    m_conectada = ::connect(m_socket, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion) == 0
+                  && ::recv(m_socket, saludo, sizeof saludo, 0) > 3 && std::string_view(saludo, 3) == "220";
+}
+
+ConexionOcupante::~ConexionOcupante()
+{
+    ::close(m_socket);
 }

@@ -93,6 +93,23 @@ private:
     int m_puerto = 0;
 };
 
+// A connection to a server on loopback that holds one of its places, from its greeting until it goes.
+class ConexionOcupante final
+{
+public:
+    explicit ConexionOcupante(int puerto);
+    ~ConexionOcupante();
+    ConexionOcupante(const ConexionOcupante&) = delete;
+    ConexionOcupante& operator=(const ConexionOcupante&) = delete;
+
+    // The server greeted it, so it counts it.
+    bool conectada() const { return m_conectada; }
+
+private:
+    int m_socket;
+    bool m_conectada = false;
+};
+
 // Skips the test, by name, where its server cannot do what the options ask for.
 #define ZV_SALTA_SI_NO_ADMITE(opciones)                                                                                \
     do {                                                                                                               \

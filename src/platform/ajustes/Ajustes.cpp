@@ -198,6 +198,16 @@ void Ajustes::ponSegundosInactividad(int segundos)
     guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
 }
 
+int Ajustes::topeDescargaMb() const
+{
+    return entero(QStringLiteral("ftp/tope_descarga_mb"), TOPE_DESCARGA_MB_PREDETERMINADO, 1);
+}
+
+void Ajustes::ponTopeDescargaMb(int megas)
+{
+    guarda(QStringLiteral("ftp/tope_descarga_mb"), QString::number(megas));
+}
+
 QString Ajustes::carpetaPdf() const
 {
     return valor(QStringLiteral("impresion/carpeta_pdf"), QString());
@@ -235,6 +245,10 @@ bool Ajustes::ponPorNombre(const QString& nombre, const QString& valor, QString*
         ponSegundosConexion(n);
     else if (nombre == QLatin1String("segundos_inactividad"))
         ponSegundosInactividad(n);
+    else if (nombre == QLatin1String("tope_descarga_mb") && !(ok && n > 0))
+        return rechaza(QStringLiteral("el tamaño máximo de una descarga es un número entero de MiB mayor que cero"));
+    else if (nombre == QLatin1String("tope_descarga_mb"))
+        ponTopeDescargaMb(n);
     else
         return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
     return true;

@@ -14,6 +14,8 @@ public:
     static constexpr int SUMANDO_MAXIMO = 255;
     static constexpr int SEGUNDOS_CONEXION_PREDETERMINADOS = 30;
     static constexpr int SEGUNDOS_INACTIVIDAD_PREDETERMINADOS = 60;
+    // Far above any real answer or catalogue edition.
+    static constexpr int TOPE_DESCARGA_MB_PREDETERMINADO = 512;
 
     // carpeta: where the settings file lives; empty for the user's configuration folder.
     // usaLlavero false keeps the password in the private file only (tests, machines without a keyring).
@@ -43,13 +45,18 @@ public:
     void ponSegundosConexion(int segundos);
     void ponSegundosInactividad(int segundos);
 
+    // The largest download, in MiB: past it a transfer stops and leaves nothing.
+    int topeDescargaMb() const;
+    void ponTopeDescargaMb(int megas);
+
     // Where set, every printed document goes straight to a new PDF file in this folder, without a
     // window; empty for the print preview.
     QString carpetaPdf() const;
     void ponCarpetaPdf(const QString& carpeta);
 
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf"); false for an unknown name or a bad number, its reason in motivo.
+    // "segundos_inactividad", "tope_descarga_mb", "carpeta_pdf"); false for an unknown name or a bad
+    // number, its reason in motivo.
     bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
 
     const QString& carpeta() const { return m_carpeta; }

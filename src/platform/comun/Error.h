@@ -23,6 +23,7 @@ constexpr int ARGUMENTO_INVALIDO = 5;
 constexpr int DESBORDAMIENTO = 6;
 constexpr int TIPOS_NO_COINCIDEN = 13;
 constexpr int ARCHIVO_NO_ENCONTRADO = 53;
+constexpr int DISCO_LLENO = 61;
 constexpr int DISPOSITIVO_NO_DISPONIBLE = 68;
 constexpr int PERMISO_DENEGADO = 70;
 constexpr int RUTA_NO_ENCONTRADA = 76;
