@@ -41,6 +41,8 @@ QString nombreFalla(FallaServidorFtp falla)
         return QStringLiteral("aborta");
     case FallaServidorFtp::CortaSubida:
         return QStringLiteral("corta-subida");
+    case FallaServidorFtp::EstancaSubida:
+        return QStringLiteral("estanca-subida");
     case FallaServidorFtp::DescargaSinFin:
         return QStringLiteral("sin-fin");
     case FallaServidorFtp::Ninguna:
@@ -99,6 +101,10 @@ std::optional<QString> ServidorFtp::noAdmite(const OpcionesServidorFtp& opciones
 {
     if (opciones.tipo != TipoServidorFtp::Proftpd)
         return std::nullopt;
+    if (opciones.activoAjeno)
+        return QStringLiteral("proftpd cannot connect back from another address");
+    if (opciones.sinBorrado)
+        return QStringLiteral("proftpd here allows every DELE");
     switch (opciones.falla) {
     case FallaServidorFtp::EstancaDescarga:
         return QStringLiteral("proftpd cannot stall a download on purpose");
@@ -108,6 +114,8 @@ std::optional<QString> ServidorFtp::noAdmite(const OpcionesServidorFtp& opciones
         return QStringLiteral("proftpd cannot abort a download with 426 on purpose");
     case FallaServidorFtp::CortaSubida:
         return QStringLiteral("proftpd cannot drop an upload on purpose");
+    case FallaServidorFtp::EstancaSubida:
+        return QStringLiteral("proftpd cannot stall an upload on purpose");
     case FallaServidorFtp::DescargaSinFin:
         return QStringLiteral("proftpd cannot send a download without end");
     case FallaServidorFtp::RechazaAcceso:
@@ -219,6 +227,10 @@ bool ServidorFtp::iniciaPyftpdlib()
         argumentos << QStringLiteral("--sin-pasivo");
     if (m_opciones.sinActivo)
         argumentos << QStringLiteral("--sin-activo");
+    if (m_opciones.activoAjeno)
+        argumentos << QStringLiteral("--activo-ajeno");
+    if (m_opciones.sinBorrado)
+        argumentos << QStringLiteral("--sin-borrado");
 
     m_proceso.setProgram(QStringLiteral(ZV_PYTHON3));
     m_proceso.setArguments(argumentos);

@@ -16,6 +16,7 @@ enum class FallaServidorFtp
     CortaDescarga,   // a download sends half of the file, then the server drops the connection
     AbortaDescarga,  // a download sends half of the file, then 426 on a session that stays open
     CortaSubida,     // an upload takes its first part, then the server drops the connection
+    EstancaSubida,   // an upload takes its first part, then nothing more, the connections kept open
     DescargaSinFin,  // a download sends bytes without end
 };
 
@@ -45,6 +46,9 @@ struct OpcionesServidorFtp
     bool sinPasivo = false; // PASV and EPSV refused
     // PORT and EPRT: pyftpdlib takes them but cannot connect back (a NAT); proftpd refuses them.
     bool sinActivo = false;
+    // The data connection of PORT and EPRT comes from another address (pyftpdlib only).
+    bool activoAjeno = false;
+    bool sinBorrado = false; // DELE refused (pyftpdlib only)
 };
 
 // For tests: an FTP server on 127.0.0.1 and a free port, servidor_ftp.py or proftpd in the foreground with a

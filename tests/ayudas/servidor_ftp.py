@@ -9,11 +9,14 @@ resolves a folder under its login folder finds nothing.
 and then nothing, keeping the connection open; "corta" sends half of each downloaded file and then
 drops the data and control connections; "aborta" sends half of each downloaded file, then closes the
 data connection and replies 426 on the control connection, which stays open; "corta-subida" takes the
-first part of each upload and then drops the data and control connections; "sin-fin" sends bytes
-without end for each download.
+first part of each upload and then drops the data and control connections; "estanca-subida" takes the
+first part of each upload and then reads nothing more, keeping the connections open; "sin-fin" sends
+bytes without end for each download.
 
 --conexiones limits the connections from one address (421 past it); --sin-pasivo refuses PASV and
-EPSV; --sin-activo accepts PORT and EPRT but cannot connect back, as behind a NAT.
+EPSV; --sin-activo accepts PORT and EPRT but cannot connect back, as behind a NAT; --activo-ajeno makes
+the data connection of PORT and EPRT come from 127.0.0.2, as a third party would; --sin-borrado
+refuses DELE.
 """
 
 import argparse
@@ -27,7 +30,7 @@ warnings.simplefilter("ignore", DeprecationWarning)
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer  # noqa: E402
 from pyftpdlib.filesystems import FilesystemError  # noqa: E402
-from pyftpdlib.handlers import DTPHandler, FTPHandler  # noqa: E402
+from pyftpdlib.handlers import ActiveDTP, DTPHandler, FTPHandler  # noqa: E402
 from pyftpdlib.servers import FTPServer  # noqa: E402
 
 PERMISOS = "elradfmwMT"
@@ -43,10 +46,13 @@ def lee_argumentos():
     p.add_argument("--servidor", action="append", default=[],
                    help="address of the real server when this one stands in for the proxy (repeatable)")
     p.add_argument("--carpeta", action="append", default=[], help="an extra server folder (repeatable)")
-    p.add_argument("--falla", choices=["rechaza", "estanca", "corta", "aborta", "corta-subida", "sin-fin"])
+    p.add_argument("--falla",
+                   choices=["rechaza", "estanca", "corta", "aborta", "corta-subida", "estanca-subida", "sin-fin"])
     p.add_argument("--conexiones", type=int, default=0, help="connections allowed from one address")
     p.add_argument("--sin-pasivo", action="store_true")
     p.add_argument("--sin-activo", action="store_true")
+    p.add_argument("--activo-ajeno", action="store_true")
+    p.add_argument("--sin-borrado", action="store_true")
     p.add_argument("--accesos", help="file that gets one line per login: the user name and ok or rechazado")
     return p.parse_args()
 
@@ -99,18 +105,29 @@ class ProductorAborto:
         return b""
 
 
-# What an upload that breaks off lets through before the session drops.
+# What an upload that breaks off or stalls lets through.
 PARTE_SUBIDA = 256 * 1024
 
 
 class CanalDatos(DTPHandler):
     def handle_read(self):
         super().handle_read()
-        if ARGS.falla == "corta-subida" and self.receive and self.tot_bytes_received >= PARTE_SUBIDA:
-            self.file_obj.flush()
-            self.cmd_channel.close()
+        if self.receive and self.tot_bytes_received >= PARTE_SUBIDA:
+            if ARGS.falla == "corta-subida":
+                self.file_obj.flush()
+                self.cmd_channel.close()
+            elif ARGS.falla == "estanca-subida":
+                self.file_obj.flush()
+                self.modify_ioloop_events(0)
 
     handle_read_event = handle_read
+
+
+class DatosAjenos(ActiveDTP):
+    """Connects back to the client from another loopback address than the session's."""
+
+    def connect_af_unspecified(self, addr, source_address=None):
+        return super().connect_af_unspecified(addr, ("127.0.0.2", 0))
 
 
 def puerto_muerto():
@@ -208,12 +225,15 @@ def main():
                (ARGS.usuario_actualizacion, ARGS.clave_actualizacion, "/update")]
     for usuario, clave, carpeta in cuentas:
         for nombre in [usuario] + ["%s@%s" % (usuario, s) for s in (ARGS.servidor or ["127.0.0.1"])]:
-            autorizador.add_user(nombre, clave, raiz, perm=PERMISOS)
+            permisos = PERMISOS.replace("d", "") if ARGS.sin_borrado else PERMISOS
+            autorizador.add_user(nombre, clave, raiz, perm=permisos)
             ingreso[nombre] = carpeta
 
     Sesion.authorizer = autorizador
     Sesion.carpetas_ingreso = ingreso
     Sesion.dtp_handler = CanalDatos
+    if ARGS.activo_ajeno:
+        Sesion.active_dtp = DatosAjenos
     servidor = FTPServer(("127.0.0.1", 0), Sesion)
     servidor.max_cons_per_ip = ARGS.conexiones
     print(servidor.address[1], flush=True)

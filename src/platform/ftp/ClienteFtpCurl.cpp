@@ -12,6 +12,10 @@
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -24,15 +28,46 @@ constexpr int MILISEGUNDOS_ENTRE_ATENCIONES = 50;
 // The first wait before a refused connection is tried again; each next one doubles.
 constexpr int MILISEGUNDOS_PRIMER_REINTENTO = 250;
 
-// The sockets that libcurl has opened and not yet seen connected. libcurl 7.88 leaves a passive data
-// connection that is still connecting out of the sockets it asks to be waited on, so without them a
-// wait sleeps its whole time after each passive-mode reply.
-using Conectando = QList<curl_socket_t>;
+// The sockets that libcurl makes for the session's handle.
+struct Sockets
+{
+    CURL* facil = nullptr;
+    // Opened and not yet seen connected. libcurl 7.88 leaves a passive data connection that is still
+    // connecting out of the sockets it asks to be waited on, so without them a wait sleeps its whole time
+    // after each passive-mode reply.
+    QList<curl_socket_t> conectando;
+    // An active-mode data connection came from another address than the server's, and was refused.
+    bool ajena = false;
+};
+
+QByteArray direccionPar(curl_socket_t socket)
+{
+    sockaddr_storage direccion{};
+    socklen_t largo = sizeof direccion;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&direccion), &largo) != 0)
+        return {};
+    const void* ip = direccion.ss_family == AF_INET6
+                         ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&direccion)->sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&direccion)->sin_addr);
+    char texto[INET6_ADDRSTRLEN] = {};
+    return ::inet_ntop(direccion.ss_family, ip, texto, sizeof texto) ? QByteArray(texto) : QByteArray();
+}
 
 int anotaSocket(void* datos, curl_socket_t socket, curlsocktype proposito)
 {
-    if (proposito == CURLSOCKTYPE_IPCXN)
-        static_cast<Conectando*>(datos)->append(socket);
+    auto* sockets = static_cast<Sockets*>(datos);
+    if (proposito == CURLSOCKTYPE_IPCXN) {
+        sockets->conectando.append(socket);
+    } else if (proposito == CURLSOCKTYPE_ACCEPT) {
+        // In active mode anyone may connect to the port the server was given: only the server is taken.
+        char* servidor = nullptr;
+        curl_easy_getinfo(sockets->facil, CURLINFO_PRIMARY_IP, &servidor);
+        const QByteArray par = direccionPar(socket);
+        if (!servidor || par.isEmpty() || par != servidor) {
+            sockets->ajena = true;
+            return CURL_SOCKOPT_ERROR;
+        }
+    }
     return CURL_SOCKOPT_OK;
 }
 
@@ -151,7 +186,7 @@ struct ListaComandos
 // Options shared by every operation of the session; the URL names the host, the port and the path.
 // activo: the server connects back for the data (PORT), where passive mode was refused.
 void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, const QString& clave,
-                    const Ajustes& ajustes, Conectando& conectando, bool activo)
+                    const Ajustes& ajustes, Sockets& sockets, bool activo)
 {
     curl_easy_reset(facil);
     curl_easy_setopt(facil, CURLOPT_URL, url.constData());
@@ -164,7 +199,7 @@ void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, 
     curl_easy_setopt(facil, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(facil, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(facil, CURLOPT_SOCKOPTFUNCTION, anotaSocket);
-    curl_easy_setopt(facil, CURLOPT_SOCKOPTDATA, &conectando);
+    curl_easy_setopt(facil, CURLOPT_SOCKOPTDATA, &sockets);
     if (activo) {
         curl_easy_setopt(facil, CURLOPT_FTPPORT, "-");
         curl_easy_setopt(facil, CURLOPT_ACCEPTTIMEOUT_MS, long(ajustes.segundosConexion()) * 1000L);
@@ -185,7 +220,7 @@ struct ClienteFtpCurl::Curl
     CURLM* multi = nullptr;
     CURL* facil = nullptr;
     QElapsedTimer ultimaAtencion;
-    Conectando conectando;
+    Sockets sockets;
     // Of the last operation: libcurl's result and the server's last reply code.
     int codigo = CURLE_OK;
     long respuesta = 0;
@@ -251,7 +286,7 @@ void ClienteFtpCurl::cierraSesion()
         curl_easy_cleanup(m_curl->facil);
     m_curl->multi = nullptr;
     m_curl->facil = nullptr;
-    m_curl->conectando.clear();
+    m_curl->sockets = Sockets();
     m_activo = false;
     m_host.clear();
     m_usuario.clear();
@@ -272,6 +307,7 @@ Fallo ClienteFtpCurl::conecta(const QString& host, const QString& usuario, const
                      QStringLiteral("El usuario o la contraseña contienen caracteres de control y no se envían.")};
     m_curl->multi = curl_multi_init();
     m_curl->facil = curl_easy_init();
+    m_curl->sockets.facil = m_curl->facil;
     m_host = host;
     m_usuario = usuario;
     m_clave = clave;
@@ -320,7 +356,7 @@ bool ClienteFtpCurl::pausa(int milisegundos)
 
 void ClienteFtpCurl::aplicaOpciones(const QByteArray& url)
 {
-    opcionesSesion(m_curl->facil, url, m_usuario, m_clave, m_ajustes, m_curl->conectando, m_activo);
+    opcionesSesion(m_curl->facil, url, m_usuario, m_clave, m_ajustes, m_curl->sockets, m_activo);
 }
 
 Fallo ClienteFtpCurl::transfiere(OperacionFtp operacion, const QString& rutaRemota, const QByteArray& url,
@@ -336,7 +372,7 @@ Fallo ClienteFtpCurl::transfiere(OperacionFtp operacion, const QString& rutaRemo
         opciones();
         f = ejecuta(operacion, rutaRemota);
     }
-    if (f && !m_cancelada && m_activo && fallaModoActivo(m_curl->codigo))
+    if (f && !m_cancelada && m_activo && (m_curl->sockets.ajena || fallaModoActivo(m_curl->codigo)))
         return ErrorFtp::sinModoPasivo(rutaRemota, m_curl->codigo);
     return f;
 }
@@ -509,7 +545,8 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
     CURL* facil = m_curl->facil;
     const qint64 limiteQuieto = qint64(m_ajustes.segundosInactividad()) * 1000;
     // Sockets of earlier operations are connected or gone.
-    m_curl->conectando.clear();
+    m_curl->sockets.conectando.clear();
+    m_curl->sockets.ajena = false;
     curl_multi_add_handle(multi, facil);
 
     Fallo propia;
@@ -546,7 +583,7 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
         }
         // On libcurl's own sockets and time-out, and on the sockets it is still connecting, until the
         // events are due again.
-        Conectando& conectando = m_curl->conectando;
+        QList<curl_socket_t>& conectando = m_curl->sockets.conectando;
         QVarLengthArray<curl_waitfd, 4> extras;
         for (const curl_socket_t socket : std::as_const(conectando))
             extras.append(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});

@@ -44,10 +44,38 @@ protected:
     FtpSinModoPasivoNiActivo() : FtpConServidor(sinModos(false, false)) {}
 };
 
-class FtpSubidaCortada : public FtpConServidor
+OpcionesServidorFtp datosDeOtraDireccion()
+{
+    OpcionesServidorFtp opciones = sinModos(false, true);
+    opciones.activoAjeno = true;
+    return opciones;
+}
+
+class FtpDatosDeOtraDireccion : public FtpConServidor
 {
 protected:
-    FtpSubidaCortada() : FtpConServidor(FallaServidorFtp::CortaSubida) {}
+    FtpDatosDeOtraDireccion() : FtpConServidor(datosDeOtraDireccion()) {}
+};
+
+// An upload that breaks off: the server drops the session, or stops reading and keeps it.
+class FtpSubidaInterrumpida : public FtpConServidor, public testing::WithParamInterface<FallaServidorFtp>
+{
+protected:
+    FtpSubidaInterrumpida() : FtpConServidor(GetParam()) {}
+};
+
+OpcionesServidorFtp cortaSinBorrado()
+{
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::CortaSubida;
+    opciones.sinBorrado = true;
+    return opciones;
+}
+
+class FtpSubidaCortadaSinBorrado : public FtpConServidor
+{
+protected:
+    FtpSubidaCortadaSinBorrado() : FtpConServidor(cortaSinBorrado()) {}
 };
 
 class FtpDescargaSinFin : public FtpConServidor
@@ -196,8 +224,31 @@ TEST_F(FtpSinModoPasivoNiActivo, cadaTransferenciaDiceQueElServidorNoAceptoElMod
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
 }
 
-TEST_F(FtpSubidaCortada, noDejaEnElServidorUnArchivoTruncado)
+TEST_F(FtpDatosDeOtraDireccion, enModoActivoSoloSeAceptaAlServidor)
 {
+    // Whoever connects first to the port given in PORT would get the file, or give one.
+    m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
+    BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.123")), "datos");
+    ASSERT_EQ(conecta(), std::nullopt);
+    const Fallo fallas[] = {
+        m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
+                         QStringLiteral("M1234001.err")),
+        m_cliente.envia(local(QStringLiteral("M1234001.123")), QStringLiteral("/valin"),
+                        QStringLiteral("M1234001.123")),
+    };
+    for (const Fallo& f : fallas) {
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
+        EXPECT_TRUE(f->descripcion.startsWith(QStringLiteral("El servidor no aceptó el modo pasivo")))
+            << f->descripcion.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(local(QStringLiteral("M1234001.err"))));
+    EXPECT_TRUE(m_servidor.archivo(QStringLiteral("/valin/M1234001.123")).isEmpty());
+}
+
+TEST_P(FtpSubidaInterrumpida, noDejaEnElServidorUnArchivoTruncado)
+{
+    m_ajustes.ponSegundosInactividad(1);
     const QByteArray contenido = aleatorio(4 * 1024 * 1024);
     BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), contenido);
     ASSERT_EQ(conecta(), std::nullopt);
@@ -212,6 +263,33 @@ TEST_F(FtpSubidaCortada, noDejaEnElServidorUnArchivoTruncado)
     EXPECT_TRUE(entradas(m_servidor.ruta(QStringLiteral("/valin"))).isEmpty());
     // The local file is as it was.
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), contenido);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fallas, FtpSubidaInterrumpida,
+                         testing::Values(FallaServidorFtp::CortaSubida, FallaServidorFtp::EstancaSubida),
+                         [](const testing::TestParamInfo<FallaServidorFtp>& info) {
+                             return info.param == FallaServidorFtp::CortaSubida ? "servidorQueCorta"
+                                                                               : "servidorQueSeEstanca";
+                         });
+
+TEST_F(FtpSubidaCortadaSinBorrado, unBorradoRechazadoSoloCambiaElMensaje)
+{
+    BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), aleatorio(1024 * 1024));
+    ASSERT_EQ(conecta(), std::nullopt);
+    const Fallo f = m_cliente.envia(local(QStringLiteral("E1234001.045")), QStringLiteral("/valin"),
+                                    QStringLiteral("E1234001.045"));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
+    EXPECT_TRUE(f->descripcion.endsWith(QStringLiteral(". El archivo no se envió completo; la parte que llegó "
+                                                       "puede haber quedado en el servidor.")))
+        << f->descripcion.toStdString();
+    EXPECT_LT(m_servidor.archivo(QStringLiteral("/valin/E1234001.045")).size(), 1024 * 1024);
+    EXPECT_FALSE(m_cliente.ocupado());
+    // The next operation goes on as after any broken upload.
+    m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
+    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
+                               QStringLiteral("M1234001.err")),
+              std::nullopt);
 }
 
 TEST_F(FtpConServidor, unaSubidaQueNoEmpezoNoBorraNada)
