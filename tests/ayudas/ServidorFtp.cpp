@@ -51,17 +51,28 @@ QString nombreFalla(FallaServidorFtp falla)
     return {};
 }
 
-// Something listens on 127.0.0.1 at that port; seen without connecting, which would take one of the server's
-// places for a while.
-bool escuchaEn(int puerto)
+// The process listens on 127.0.0.1 at that port; seen without connecting, which would take one of the
+// server's places for a while.
+bool escuchaEn(int puerto, qint64 proceso)
 {
     QFile tabla(QStringLiteral("/proc/net/tcp"));
     if (!tabla.open(QIODevice::ReadOnly))
         return false;
     const QByteArray local = "0100007F:" + QByteArray::number(puerto, 16).toUpper().rightJustified(4, '0');
+    QByteArray nodo;
     for (const QByteArray& linea : tabla.readAll().split('\n')) {
         const QList<QByteArray> campos = linea.simplified().split(' ');
-        if (campos.size() > 3 && campos[1] == local && campos[3] == "0A")
+        if (campos.size() > 9 && campos[1] == local && campos[3] == "0A")
+            nodo = "socket:[" + campos[9] + ']';
+    }
+    if (nodo.isEmpty())
+        return false;
+    // Its socket, not one that someone else took on that port meanwhile.
+    const QString carpeta = QStringLiteral("/proc/%1/fd").arg(proceso);
+    for (const QString& fd : QDir(carpeta).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char destino[64] = {};
+        const QByteArray enlace = QFile::encodeName(carpeta + QLatin1Char('/') + fd);
+        if (::readlink(enlace.constData(), destino, sizeof destino - 1) > 0 && nodo == destino)
             return true;
     }
     return false;
@@ -377,11 +388,12 @@ bool ServidorFtp::iniciaProftpd()
         // Up once it listens.
         QDeadlineTimer plazo(MILISEGUNDOS_ARRANQUE);
         QByteArray salida;
-        while (m_proceso.state() == QProcess::Running && !plazo.hasExpired() && !escuchaEn(puerto)) {
+        const qint64 pid = m_proceso.processId();
+        while (m_proceso.state() == QProcess::Running && !plazo.hasExpired() && !escuchaEn(puerto, pid)) {
             m_proceso.waitForReadyRead(20);
             salida += m_proceso.readAll();
         }
-        if (m_proceso.state() == QProcess::Running && escuchaEn(puerto)) {
+        if (m_proceso.state() == QProcess::Running && escuchaEn(puerto, pid)) {
             m_puerto = puerto;
             return true;
         }
