@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 enum class FallaServidorFtp
 {
     Ninguna,
@@ -13,7 +15,20 @@ enum class FallaServidorFtp
     EstancaDescarga, // a download sends half of the file, then nothing, and keeps the connection open
     CortaDescarga,   // a download sends half of the file, then the server drops the connection
     AbortaDescarga,  // a download sends half of the file, then 426 on a session that stays open
+    CortaSubida,     // an upload takes its first part, then the server drops the connection
+    EstancaSubida,   // an upload takes its first part, then nothing more, the connections kept open
+    DescargaSinFin,  // a download sends bytes without end
 };
+
+enum class TipoServidorFtp
+{
+    Pyftpdlib, // servidor_ftp.py, which can inject faults
+    Proftpd,   // a production server
+};
+
+// The server of the tests that leave it unsaid: proftpd where ZV_SERVIDOR_FTP is "proftpd".
+TipoServidorFtp tipoServidorFtpPredeterminado();
+const char* nombreTipoServidorFtp(TipoServidorFtp tipo);
 
 struct OpcionesServidorFtp
 {
@@ -25,14 +40,27 @@ struct OpcionesServidorFtp
     // when empty.
     QStringList servidores;
     FallaServidorFtp falla = FallaServidorFtp::Ninguna;
+    TipoServidorFtp tipo = tipoServidorFtpPredeterminado();
+    // Connections allowed from one address (0: no limit); past it pyftpdlib answers 421 and proftpd 530.
+    int conexionesPorDireccion = 0;
+    bool sinPasivo = false; // PASV and EPSV refused
+    // PORT and EPRT: pyftpdlib takes them but cannot connect back (a NAT); proftpd refuses them.
+    bool sinActivo = false;
+    // The data connection of PORT and EPRT comes from another address (pyftpdlib only).
+    bool activoAjeno = false;
+    bool sinBorrado = false; // DELE refused (pyftpdlib only)
 };
 
-// For tests: the FTP server of servidor_ftp.py on 127.0.0.1 and a free port, its root in a temporary
-// folder with the server's folders. It runs from inicia() until detiene() or the object goes.
+// For tests: an FTP server on 127.0.0.1 and a free port, servidor_ftp.py or proftpd in the foreground with a
+// configuration and virtual users of its own, its root in a temporary folder with the server's folders. It
+// runs from inicia() until detiene() or the object goes.
 class ServidorFtp final
 {
 public:
     explicit ServidorFtp(OpcionesServidorFtp opciones = OpcionesServidorFtp());
+
+    // Why that server cannot give what the options ask for; nothing when it can.
+    static std::optional<QString> noAdmite(const OpcionesServidorFtp& opciones);
     ~ServidorFtp();
     ServidorFtp(const ServidorFtp&) = delete;
     ServidorFtp& operator=(const ServidorFtp&) = delete;
@@ -57,8 +85,45 @@ public:
     static int puertoSinServidor();
 
 private:
+    bool iniciaPyftpdlib();
+    bool iniciaProftpd();
+    bool esperaPuerto();
+    QString configuracionProftpd(int puerto) const;
+
     OpcionesServidorFtp m_opciones;
     QTemporaryDir m_dir;
     QProcess m_proceso;
+    QByteArray m_salida;
     int m_puerto = 0;
 };
+
+// A connection to a server on loopback that holds one of its places, from its greeting until it goes.
+class ConexionOcupante final
+{
+public:
+    explicit ConexionOcupante(int puerto);
+    ~ConexionOcupante();
+    ConexionOcupante(const ConexionOcupante&) = delete;
+    ConexionOcupante& operator=(const ConexionOcupante&) = delete;
+
+    // The server greeted it, so it counts it.
+    bool conectada() const { return m_conectada; }
+
+private:
+    int m_socket;
+    bool m_conectada = false;
+};
+
+// Skips the test, by name, where its server cannot do what the options ask for.
+#define ZV_SALTA_SI_NO_ADMITE(opciones)                                                                                \
+    do {                                                                                                               \
+        if (const std::optional<QString> zvNoAdmite = ServidorFtp::noAdmite(opciones))                                 \
+            GTEST_SKIP() << zvNoAdmite->toStdString();                                                                 \
+    } while (false)
+
+// Starts the server in a test or its SetUp, skipping the test where that server cannot do what it asks.
+#define ZV_INICIA_SERVIDOR_FTP(servidor)                                                                               \
+    do {                                                                                                               \
+        ZV_SALTA_SI_NO_ADMITE((servidor).opciones());                                                                  \
+        ASSERT_TRUE((servidor).inicia());                                                                              \
+    } while (false)

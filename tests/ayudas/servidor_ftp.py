@@ -8,12 +8,21 @@ resolves a folder under its login folder finds nothing.
 --falla selects a fault: "rechaza" refuses every login; "estanca" sends half of each downloaded file
 and then nothing, keeping the connection open; "corta" sends half of each downloaded file and then
 drops the data and control connections; "aborta" sends half of each downloaded file, then closes the
-data connection and replies 426 on the control connection, which stays open.
+data connection and replies 426 on the control connection, which stays open; "corta-subida" takes the
+first part of each upload and then drops the data and control connections; "estanca-subida" takes the
+first part of each upload and then reads nothing more, keeping the connections open; "sin-fin" sends
+bytes without end for each download.
+
+--conexiones limits the connections from one address (421 past it); --sin-pasivo refuses PASV and
+EPSV; --sin-activo accepts PORT and EPRT but cannot connect back, as behind a NAT; --activo-ajeno makes
+the data connection of PORT and EPRT come from 127.0.0.2, as a third party would; --sin-borrado
+refuses DELE.
 """
 
 import argparse
 import logging
 import os
+import socket
 import sys
 import warnings
 
@@ -21,7 +30,7 @@ warnings.simplefilter("ignore", DeprecationWarning)
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer  # noqa: E402
 from pyftpdlib.filesystems import FilesystemError  # noqa: E402
-from pyftpdlib.handlers import FTPHandler  # noqa: E402
+from pyftpdlib.handlers import ActiveDTP, DTPHandler, FTPHandler  # noqa: E402
 from pyftpdlib.servers import FTPServer  # noqa: E402
 
 PERMISOS = "elradfmwMT"
@@ -38,7 +47,13 @@ def lee_argumentos():
                    help="address of the real server when this one stands in for the proxy (repeatable)")
     p.add_argument("--carpeta", action="append", default=[], help="an extra server folder (repeatable)")
     p.add_argument("--puerto", type=int, default=0, help="the port to listen on; a free one when 0")
-    p.add_argument("--falla", choices=["rechaza", "estanca", "corta", "aborta"])
+    p.add_argument("--falla",
+                   choices=["rechaza", "estanca", "corta", "aborta", "corta-subida", "estanca-subida", "sin-fin"])
+    p.add_argument("--conexiones", type=int, default=0, help="connections allowed from one address")
+    p.add_argument("--sin-pasivo", action="store_true")
+    p.add_argument("--sin-activo", action="store_true")
+    p.add_argument("--activo-ajeno", action="store_true")
+    p.add_argument("--sin-borrado", action="store_true")
     p.add_argument("--accesos", help="file that gets one line per login: the user name and ok or rechazado")
     return p.parse_args()
 
@@ -91,6 +106,44 @@ class ProductorAborto:
         return b""
 
 
+# What an upload that breaks off or stalls lets through.
+PARTE_SUBIDA = 256 * 1024
+
+
+class CanalDatos(DTPHandler):
+    def handle_read(self):
+        super().handle_read()
+        if self.receive and self.tot_bytes_received >= PARTE_SUBIDA:
+            if ARGS.falla == "corta-subida":
+                self.file_obj.flush()
+                self.cmd_channel.close()
+            elif ARGS.falla == "estanca-subida":
+                self.file_obj.flush()
+                self.modify_ioloop_events(0)
+
+    handle_read_event = handle_read
+
+
+class DatosAjenos(ActiveDTP):
+    """Connects back to the client from another loopback address than the session's."""
+
+    def connect_af_unspecified(self, addr, source_address=None):
+        return super().connect_af_unspecified(addr, ("127.0.0.2", 0))
+
+
+def puerto_muerto():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    puerto = s.getsockname()[1]
+    s.close()
+    return puerto
+
+
+class ProductorSinFin:
+    def more(self):
+        return b"\0" * 65536
+
+
 class Sesion(FTPHandler):
     carpetas_ingreso = {}
     auth_failed_timeout = 0
@@ -101,7 +154,26 @@ class Sesion(FTPHandler):
         super().handle_auth_success(home, password, msg_login)
         self.fs.cwd = self.carpetas_ingreso.get(self.username, "/")
 
+    def ftp_PASV(self, line):
+        if ARGS.sin_pasivo:
+            self.respond("550 Permission denied.")
+            return
+        super().ftp_PASV(line)
+
+    def ftp_EPSV(self, line):
+        if ARGS.sin_pasivo:
+            self.respond("550 Permission denied.")
+            return
+        super().ftp_EPSV(line)
+
+    def _make_eport(self, ip, port):
+        # The address the client gave cannot be reached from here.
+        super()._make_eport(ip, puerto_muerto() if ARGS.sin_activo else port)
+
     def ftp_RETR(self, file):
+        if ARGS.falla == "sin-fin":
+            self.push_dtp_data(ProductorSinFin(), isproducer=True, file=None, cmd="RETR")
+            return file
         if ARGS.falla not in ("estanca", "corta", "aborta"):
             return super().ftp_RETR(file)
         try:
@@ -154,12 +226,17 @@ def main():
                (ARGS.usuario_actualizacion, ARGS.clave_actualizacion, "/update")]
     for usuario, clave, carpeta in cuentas:
         for nombre in [usuario] + ["%s@%s" % (usuario, s) for s in (ARGS.servidor or ["127.0.0.1"])]:
-            autorizador.add_user(nombre, clave, raiz, perm=PERMISOS)
+            permisos = PERMISOS.replace("d", "") if ARGS.sin_borrado else PERMISOS
+            autorizador.add_user(nombre, clave, raiz, perm=permisos)
             ingreso[nombre] = carpeta
 
     Sesion.authorizer = autorizador
     Sesion.carpetas_ingreso = ingreso
+    Sesion.dtp_handler = CanalDatos
+    if ARGS.activo_ajeno:
+        Sesion.active_dtp = DatosAjenos
     servidor = FTPServer(("127.0.0.1", ARGS.puerto), Sesion)
+    servidor.max_cons_per_ip = ARGS.conexiones
     print(servidor.address[1], flush=True)
     servidor.ioloop.call_every(0.5, vigila_padre, os.getppid())
     servidor.serve_forever(handle_exit=True)

@@ -212,10 +212,15 @@ TEST(ActualizacionCatalogo, cadaFallaDelServidorConSuMensaje)
         {"el servidor corta la conexion", FallaServidorFtp::CortaDescarga, false, 1, Avisos::Icono::Ninguno,
          QStringLiteral("No hay comunicación al servidor de validación"), "Zuvuzo", {EN_CURSO, NINGUNO, NINGUNO, NINGUNO}},
     };
+    QStringList saltados;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nota);
         OpcionesServidorFtp opciones;
         opciones.falla = caso.falla;
+        if (const std::optional<QString> motivo = ServidorFtp::noAdmite(opciones)) {
+            saltados << QString::fromLatin1(caso.nota) + QStringLiteral(": ") + *motivo;
+            continue;
+        }
         ActualizacionConServidor a(opciones);
         ASSERT_TRUE(a.iniciado);
         a.estado().ajustes.ponSegundosInactividad(1);
@@ -237,6 +242,9 @@ TEST(ActualizacionCatalogo, cadaFallaDelServidorConSuMensaje)
         EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
         EXPECT_FALSE(a.actualizacion.enCurso());
     }
+    // The other cases ran; these the server cannot give.
+    if (!saltados.isEmpty())
+        GTEST_SKIP() << saltados.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(ActualizacionCatalogo, elPushDeContrasenasSeAplicaYNuncaSeReusaUnaCopiaVieja)
@@ -376,6 +384,7 @@ TEST(ActualizacionCatalogo, cancelarLaOperacionQueEsperaAlServidorTerminaLaCorri
 {
     OpcionesServidorFtp opciones;
     opciones.falla = FallaServidorFtp::EstancaDescarga;
+    ZV_SALTA_SI_NO_ADMITE(opciones);
     ActualizacionConServidor a(opciones);
     ASSERT_TRUE(a.iniciado);
     a.ponEnServidor(QStringLiteral("Cpas1234.rgs"), QByteArray(4096, 'x'));

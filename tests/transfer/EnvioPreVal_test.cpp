@@ -6,10 +6,13 @@
 #include "shell/logica/Ayudas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace
@@ -234,6 +237,7 @@ TEST(EnvioPreVal, unServidorEstancadoTerminaElEnvioConSuMensaje)
 {
     OpcionesServidorFtp opciones;
     opciones.falla = FallaServidorFtp::EstancaDescarga;
+    ZV_SALTA_SI_NO_ADMITE(opciones);
     PreValConServidor p(opciones);
     ASSERT_TRUE(p.iniciado);
     p.estado().ajustes.ponSegundosInactividad(1);
@@ -247,6 +251,69 @@ TEST(EnvioPreVal, unServidorEstancadoTerminaElEnvioConSuMensaje)
     EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
     EXPECT_FALSE(p.tmrPreVal.isActive());
     EXPECT_FALSE(QFile::exists(p.entorno.raizC() + QStringLiteral("/cfps1234.rgs")));
+}
+
+TEST(EnvioPreVal, conServidoresDeProduccionElEnvioTerminaBien)
+{
+    struct Caso
+    {
+        const char* nota;
+        int conexiones;
+        bool sinPasivo;
+    };
+    const Caso casos[] = {
+        {"one connection per address, the last session still counted", 1, false},
+        {"passive mode refused", 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        OpcionesServidorFtp opciones;
+        opciones.conexionesPorDireccion = c.conexiones;
+        opciones.sinPasivo = c.sinPasivo;
+        PreValConServidor p(opciones);
+        ASSERT_TRUE(p.iniciado);
+        const QByteArray bytes = p.agrega(M_DEL_DIA);
+        // A session that ended a moment ago, which the server still counts for a while.
+        auto anterior = std::make_unique<ConexionOcupante>(p.servidor.puerto());
+        ASSERT_TRUE(anterior->conectada());
+        QElapsedTimer reloj;
+        reloj.start();
+        std::function<void()> libera = [&] {
+            if (reloj.elapsed() >= 600)
+                anterior.reset();
+            else
+                p.duranteEnvio = libera;
+        };
+        p.duranteEnvio = libera;
+
+        p.envio.enviar();
+
+        EXPECT_TRUE(p.avisos.textos().isEmpty()) << p.avisos.textos().join(u'|').toStdString();
+        EXPECT_EQ(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA), bytes);
+        EXPECT_EQ(p.textosRecepcion(), QStringList(M_DEL_DIA));
+        EXPECT_EQ(p.accesos(), 1);
+    }
+}
+
+TEST(EnvioPreVal, unaSubidaCortadaNoQuedaEnElServidorYElMensajeLoDice)
+{
+    OpcionesServidorFtp opciones;
+    opciones.falla = FallaServidorFtp::CortaSubida;
+    ZV_SALTA_SI_NO_ADMITE(opciones);
+    PreValConServidor p(opciones);
+    ASSERT_TRUE(p.iniciado);
+    p.agrega(M_DEL_DIA, QByteArray(2 * 1024 * 1024, 'M'));
+
+    p.envio.enviar();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1);
+    EXPECT_TRUE(p.avisos.textos().front().startsWith(QStringLiteral("Error No. 1002\nDescripcion: ")));
+    EXPECT_TRUE(p.avisos.textos().front().endsWith(
+        QStringLiteral("El archivo no se envió completo; se borró del servidor la parte que llegó.")))
+        << p.avisos.textos().front().toStdString();
+    EXPECT_FALSE(QFile::exists(p.servidor.ruta(QStringLiteral("/valin/") + M_DEL_DIA)));
+    EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
+    EXPECT_TRUE(p.listas.recepcion().vacia());
 }
 
 TEST(EnvioPreVal, unArchivoQueDesaparecioTerminaElEnvioYLosYaSubidosSalenDeLaLista)

@@ -214,6 +214,16 @@ Fallo Ajustes::ponSegundosInactividad(int segundos)
     return guarda(QStringLiteral("ftp/segundos_inactividad"), QString::number(segundos));
 }
 
+int Ajustes::topeDescargaMb() const
+{
+    return entero(QStringLiteral("ftp/tope_descarga_mb"), TOPE_DESCARGA_MB_PREDETERMINADO, 1);
+}
+
+Fallo Ajustes::ponTopeDescargaMb(int megas)
+{
+    return guarda(QStringLiteral("ftp/tope_descarga_mb"), QString::number(megas));
+}
+
 QString Ajustes::carpetaPdf() const
 {
     return valor(QStringLiteral("impresion/carpeta_pdf"), QString());
@@ -269,5 +279,9 @@ Fallo Ajustes::guardaPorNombre(const QString& nombre, const QString& valor)
         return ponSegundosConexion(n);
     if (nombre == QLatin1String("segundos_inactividad"))
         return ponSegundosInactividad(n);
+    if (nombre == QLatin1String("tope_descarga_mb") && !(ok && n > 0))
+        return rechaza(QStringLiteral("el tamaño máximo de una descarga es un número entero de MiB mayor que cero"));
+    if (nombre == QLatin1String("tope_descarga_mb"))
+        return ponTopeDescargaMb(n);
     return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
 }

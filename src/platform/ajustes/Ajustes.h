@@ -14,6 +14,8 @@ public:
     static constexpr int SUMANDO_MAXIMO = 255;
     static constexpr int SEGUNDOS_CONEXION_PREDETERMINADOS = 30;
     static constexpr int SEGUNDOS_INACTIVIDAD_PREDETERMINADOS = 60;
+    // Far above any real answer or catalogue edition.
+    static constexpr int TOPE_DESCARGA_MB_PREDETERMINADO = 512;
 
     // carpeta: where the settings file lives; empty for the user's configuration folder.
     // usaLlavero false keeps the password in the private file only (tests, machines without a keyring).
@@ -43,6 +45,10 @@ public:
     Fallo ponSegundosConexion(int segundos);
     Fallo ponSegundosInactividad(int segundos);
 
+    // The largest download, in MiB: past it a transfer stops and leaves nothing.
+    int topeDescargaMb() const;
+    Fallo ponTopeDescargaMb(int megas);
+
     // Where set, every printed document goes straight to a new PDF file in this folder, without a
     // window; empty for the print preview.
     QString carpetaPdf() const;
@@ -53,8 +59,8 @@ public:
     Fallo ponPapelCarta(bool carta);
 
     // Sets one setting by name ("usuario_actualizacion", "sumando", "raiz_c", "segundos_conexion",
-    // "segundos_inactividad", "carpeta_pdf", "papel"); false for an unknown name, a bad number or a file
-    // that could not be saved, its reason in motivo.
+    // "segundos_inactividad", "tope_descarga_mb", "carpeta_pdf", "papel"); false for an unknown name, a
+    // bad number or a file that could not be saved, its reason in motivo.
     bool ponPorNombre(const QString& nombre, const QString& valor, QString* motivo = nullptr);
     // The same with the failure: 5 for an unknown name or a bad number, 61 when the settings file no
     // longer fits on its disk, 70 when it cannot be written otherwise.

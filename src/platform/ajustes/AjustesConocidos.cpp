@@ -11,6 +11,8 @@ constexpr AjusteConocido AJUSTES[] = {
     {"sumando", "sumando del cifrado de las contraseñas guardadas (0 a 255)", Efecto::Inmediato},
     {"segundos_conexion", "segundos de espera para conectar con el servidor", Efecto::Inmediato},
     {"segundos_inactividad", "segundos sin respuesta del servidor antes de dejar la operación", Efecto::Inmediato},
+    {"tope_descarga_mb", "tamaño máximo de una descarga, en MiB (512 si no se ajusta); una descarga mayor se detiene y no deja nada",
+     Efecto::Inmediato},
     {"carpeta_pdf", "carpeta donde cada documento impreso se guarda como PDF, sin ventana (vacío: vista previa)",
      Efecto::Inmediato},
     {"papel", "papel de los documentos que van a archivos PDF: a4 o carta (a4 si no se ajusta)", Efecto::Inmediato},

@@ -12,7 +12,12 @@
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace
@@ -20,16 +25,49 @@ namespace
 // The longest wait on the server between two runs of the events hook.
 constexpr int MILISEGUNDOS_ESPERA = 100;
 constexpr int MILISEGUNDOS_ENTRE_ATENCIONES = 50;
+// The first wait before a refused connection is tried again; each next one doubles.
+constexpr int MILISEGUNDOS_PRIMER_REINTENTO = 250;
 
-// The sockets that libcurl has opened and not yet seen connected. libcurl 7.88 leaves a passive data
-// connection that is still connecting out of the sockets it asks to be waited on, so without them a
-// wait sleeps its whole time after each passive-mode reply.
-using Conectando = QList<curl_socket_t>;
+// The sockets that libcurl makes for the session's handle.
+struct Sockets
+{
+    CURL* facil = nullptr;
+    // Opened and not yet seen connected. libcurl 7.88 leaves a passive data connection that is still
+    // connecting out of the sockets it asks to be waited on, so without them a wait sleeps its whole time
+    // after each passive-mode reply.
+    QList<curl_socket_t> conectando;
+    // An active-mode data connection came from another address than the server's, and was refused.
+    bool ajena = false;
+};
+
+QByteArray direccionPar(curl_socket_t socket)
+{
+    sockaddr_storage direccion{};
+    socklen_t largo = sizeof direccion;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&direccion), &largo) != 0)
+        return {};
+    const void* ip = direccion.ss_family == AF_INET6
+                         ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&direccion)->sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&direccion)->sin_addr);
+    char texto[INET6_ADDRSTRLEN] = {};
+    return ::inet_ntop(direccion.ss_family, ip, texto, sizeof texto) ? QByteArray(texto) : QByteArray();
+}
 
 int anotaSocket(void* datos, curl_socket_t socket, curlsocktype proposito)
 {
-    if (proposito == CURLSOCKTYPE_IPCXN)
-        static_cast<Conectando*>(datos)->append(socket);
+    auto* sockets = static_cast<Sockets*>(datos);
+    if (proposito == CURLSOCKTYPE_IPCXN) {
+        sockets->conectando.append(socket);
+    } else if (proposito == CURLSOCKTYPE_ACCEPT) {
+        // In active mode anyone may connect to the port the server was given: only the server is taken.
+        char* servidor = nullptr;
+        curl_easy_getinfo(sockets->facil, CURLINFO_PRIMARY_IP, &servidor);
+        const QByteArray par = direccionPar(socket);
+        if (!servidor || par.isEmpty() || par != servidor) {
+            sockets->ajena = true;
+            return CURL_SOCKOPT_ERROR;
+        }
+    }
     return CURL_SOCKOPT_OK;
 }
 
@@ -87,16 +125,63 @@ size_t leeLocal(char* destino, size_t tamano, size_t cuantos, void* datos)
     return size_t(leidos);
 }
 
+struct Escritura
+{
+    QFile* archivo = nullptr;
+    qint64 tope = 0;
+    qint64 escritos = 0;
+    bool excedida = false;
+    int error = 0; // errno of a write that failed
+};
+
 size_t escribeLocal(char* origen, size_t tamano, size_t cuantos, void* datos)
 {
-    auto* archivo = static_cast<QFile*>(datos);
+    auto* escritura = static_cast<Escritura*>(datos);
     const qint64 total = qint64(tamano * cuantos);
-    return archivo->write(origen, total) == total ? size_t(total) : 0;
+    if (total > escritura->tope - escritura->escritos) {
+        escritura->excedida = true;
+        return 0;
+    }
+    // Flushed at once, so that a full disk stops the transfer where it happens.
+    errno = 0;
+    if (escritura->archivo->write(origen, total) != total || !escritura->archivo->flush()) {
+        escritura->error = errno != 0 ? errno : EIO;
+        return 0;
+    }
+    escritura->escritos += total;
+    return size_t(total);
 }
 
+// A refusal of the connection itself, not of the login: 421 ("too many connections"), or a refusal in place
+// of the greeting.
+bool conexionRechazada(int codigo, long respuesta)
+{
+    return respuesta == 421 || (codigo == CURLE_WEIRD_SERVER_REPLY && respuesta >= 400);
+}
+
+// The data connection could not be made in active mode.
+bool fallaModoActivo(int codigo)
+{
+    switch (codigo) {
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct ListaComandos
+{
+    curl_slist* lista = nullptr;
+    ~ListaComandos() { curl_slist_free_all(lista); }
+};
+
 // Options shared by every operation of the session; the URL names the host, the port and the path.
+// activo: the server connects back for the data (PORT), where passive mode was refused.
 void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, const QString& clave,
-                    const Ajustes& ajustes, Conectando& conectando)
+                    const Ajustes& ajustes, Sockets& sockets, bool activo)
 {
     curl_easy_reset(facil);
     curl_easy_setopt(facil, CURLOPT_URL, url.constData());
@@ -109,7 +194,11 @@ void opcionesSesion(CURL* facil, const QByteArray& url, const QString& usuario, 
     curl_easy_setopt(facil, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(facil, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(facil, CURLOPT_SOCKOPTFUNCTION, anotaSocket);
-    curl_easy_setopt(facil, CURLOPT_SOCKOPTDATA, &conectando);
+    curl_easy_setopt(facil, CURLOPT_SOCKOPTDATA, &sockets);
+    if (activo) {
+        curl_easy_setopt(facil, CURLOPT_FTPPORT, "-");
+        curl_easy_setopt(facil, CURLOPT_ACCEPTTIMEOUT_MS, long(ajustes.segundosConexion()) * 1000L);
+    }
 }
 
 QByteArray urlDe(const QString& host, int puerto, const QByteArray& ruta)
@@ -126,7 +215,10 @@ struct ClienteFtpCurl::Curl
     CURLM* multi = nullptr;
     CURL* facil = nullptr;
     QElapsedTimer ultimaAtencion;
-    Conectando conectando;
+    Sockets sockets;
+    // Of the last operation: libcurl's result and the server's last reply code.
+    int codigo = CURLE_OK;
+    long respuesta = 0;
 };
 
 // Marks the control busy for one operation; a cancellation asked for belongs to that operation only.
@@ -189,7 +281,8 @@ void ClienteFtpCurl::cierraSesion()
         curl_easy_cleanup(m_curl->facil);
     m_curl->multi = nullptr;
     m_curl->facil = nullptr;
-    m_curl->conectando.clear();
+    m_curl->sockets = Sockets();
+    m_activo = false;
     m_host.clear();
     m_usuario.clear();
     m_clave.clear();
@@ -209,20 +302,90 @@ Fallo ClienteFtpCurl::conecta(const QString& host, const QString& usuario, const
                      QStringLiteral("El usuario o la contraseña contienen caracteres de control y no se envían.")};
     m_curl->multi = curl_multi_init();
     m_curl->facil = curl_easy_init();
+    m_curl->sockets.facil = m_curl->facil;
     m_host = host;
     m_usuario = usuario;
     m_clave = clave;
-    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, "/"), m_usuario, m_clave, m_ajustes, m_curl->conectando);
-    // Nothing to fetch: the login itself is the operation.
-    curl_easy_setopt(m_curl->facil, CURLOPT_NOBODY, 1L);
-    if (Fallo f = ejecuta(OperacionFtp::Conexion, {})) {
-        cierraSesion();
-        return f;
+
+    // A server that allows few connections from one address may still count one just closed: its refusal is
+    // tried again, after a short and growing wait, within the connection time-out.
+    const qint64 plazo = qint64(m_ajustes.segundosConexion()) * 1000;
+    QElapsedTimer desde;
+    desde.start();
+    int espera = MILISEGUNDOS_PRIMER_REINTENTO;
+    for (;;) {
+        aplicaOpciones(urlDe(m_host, m_puerto, "/"));
+        // Nothing to fetch: the login itself is the operation.
+        curl_easy_setopt(m_curl->facil, CURLOPT_NOBODY, 1L);
+        Fallo f = ejecuta(OperacionFtp::Conexion, {});
+        if (!f)
+            return terminaBien();
+        if (m_cancelada || !conexionRechazada(m_curl->codigo, m_curl->respuesta)) {
+            cierraSesion();
+            return f;
+        }
+        if (desde.elapsed() + espera >= plazo) {
+            cierraSesion();
+            return ErrorFtp::demasiadasConexiones(m_curl->codigo);
+        }
+        if (!pausa(espera)) {
+            cierraSesion();
+            return ErrorFtp::cancelada();
+        }
+        espera *= 2;
     }
-    return terminaBien();
 }
 
-Fallo ClienteFtpCurl::preparaTransferencia(const QString& carpetaRemota, const QString& nombre, QString& rutaRemota)
+bool ClienteFtpCurl::pausa(int milisegundos)
+{
+    QElapsedTimer desde;
+    desde.start();
+    for (qint64 falta = milisegundos; falta > 0; falta = milisegundos - desde.elapsed()) {
+        const int espera = atiende();
+        if (m_cancelada)
+            return false;
+        curl_multi_poll(m_curl->multi, nullptr, 0, int(std::min<qint64>(espera, falta)), nullptr);
+    }
+    return true;
+}
+
+void ClienteFtpCurl::aplicaOpciones(const QByteArray& url)
+{
+    opcionesSesion(m_curl->facil, url, m_usuario, m_clave, m_ajustes, m_curl->sockets, m_activo);
+}
+
+Fallo ClienteFtpCurl::transfiere(OperacionFtp operacion, const QString& rutaRemota, const QByteArray& url,
+                                 const std::function<void()>& opciones)
+{
+    aplicaOpciones(url);
+    opciones();
+    Fallo f = ejecuta(operacion, rutaRemota);
+    if (f && !m_cancelada && !m_activo && m_curl->codigo == CURLE_FTP_WEIRD_PASV_REPLY) {
+        // Passive mode refused: once in active mode, and so on for the rest of the session.
+        m_activo = true;
+        aplicaOpciones(url);
+        opciones();
+        f = ejecuta(operacion, rutaRemota);
+    }
+    if (f && !m_cancelada && m_activo && (m_curl->sockets.ajena || fallaModoActivo(m_curl->codigo)))
+        return ErrorFtp::sinModoPasivo(rutaRemota, m_curl->codigo);
+    return f;
+}
+
+bool ClienteFtpCurl::borraParcial(const QString& rutaRemota)
+{
+    ListaComandos comandos;
+    comandos.lista = curl_slist_append(nullptr, (QStringLiteral("DELE ") + rutaRemota).toUtf8().constData());
+    aplicaOpciones(urlDe(m_host, m_puerto, "/"));
+    curl_easy_setopt(m_curl->facil, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(m_curl->facil, CURLOPT_QUOTE, comandos.lista);
+    const Fallo f = ejecuta(OperacionFtp::Envio, rutaRemota);
+    curl_easy_setopt(m_curl->facil, CURLOPT_QUOTE, nullptr);
+    return !f;
+}
+
+Fallo ClienteFtpCurl::preparaTransferencia(const QString& carpetaRemota, const QString& nombre, QString& rutaRemota,
+                                           QByteArray& url)
 {
     if (!nombreValido(nombre))
         return ErrorFtp::nombreInvalido(nombre);
@@ -250,7 +413,7 @@ Fallo ClienteFtpCurl::preparaTransferencia(const QString& carpetaRemota, const Q
     for (const QString& parte : partes)
         carpetas.append(escapa(parte));
     ruta += carpetas.join('/') + '/' + escapa(nombre);
-    opcionesSesion(m_curl->facil, urlDe(m_host, m_puerto, ruta), m_usuario, m_clave, m_ajustes, m_curl->conectando);
+    url = urlDe(m_host, m_puerto, ruta);
     return std::nullopt;
 }
 
@@ -263,21 +426,31 @@ Fallo ClienteFtpCurl::envia(const QString& rutaLocal, const QString& carpetaRemo
     if (!QFileInfo::exists(rutaLocal))
         return Error{NumeroError::ARCHIVO_NO_ENCONTRADO, QStringLiteral("No se encuentra el archivo local: ") + rutaLocal};
     QString rutaRemota;
-    if (Fallo f = preparaTransferencia(carpetaRemota, nombre, rutaRemota))
+    QByteArray url;
+    if (Fallo f = preparaTransferencia(carpetaRemota, nombre, rutaRemota, url))
         return f;
     if (QFileInfo(rutaLocal).isDir() || !archivo.open(QIODevice::ReadOnly))
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo abrir el archivo local: ") + rutaLocal};
 
     Lectura lectura{&archivo};
-    curl_easy_setopt(m_curl->facil, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_curl->facil, CURLOPT_READFUNCTION, leeLocal);
-    curl_easy_setopt(m_curl->facil, CURLOPT_READDATA, &lectura);
-    curl_easy_setopt(m_curl->facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(archivo.size()));
-    const Fallo f = ejecuta(OperacionFtp::Envio, rutaRemota);
-    if (lectura.fallo)
-        return Error{NumeroFtp::FALLA, QStringLiteral("No se pudo leer el archivo local: ") + rutaLocal};
-    if (f)
-        return f;
+    const Fallo f = transfiere(OperacionFtp::Envio, rutaRemota, url, [&] {
+        archivo.seek(0);
+        curl_easy_setopt(m_curl->facil, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl->facil, CURLOPT_READFUNCTION, leeLocal);
+        curl_easy_setopt(m_curl->facil, CURLOPT_READDATA, &lectura);
+        curl_easy_setopt(m_curl->facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(archivo.size()));
+    });
+    curl_off_t subidos = 0;
+    curl_easy_getinfo(m_curl->facil, CURLINFO_SIZE_UPLOAD_T, &subidos);
+    // Part of the file under its final name, which the service may take for a whole one.
+    const bool parcial = f && subidos > 0 && !m_cancelada;
+    const Fallo causa =
+        lectura.fallo ? Fallo(Error{NumeroFtp::FALLA, QStringLiteral("No se pudo leer el archivo local: ") + rutaLocal})
+                      : f;
+    if (parcial)
+        return ErrorFtp::envioIncompleto(*causa, borraParcial(rutaRemota));
+    if (causa)
+        return causa;
     return terminaBien();
 }
 
@@ -287,7 +460,8 @@ Fallo ClienteFtpCurl::recibe(const QString& rutaLocal, const QString& carpetaRem
         return ErrorFtp::ocupada();
     const Ocupacion ocupacion(*this);
     QString rutaRemota;
-    if (Fallo f = preparaTransferencia(carpetaRemota, nombre, rutaRemota))
+    QByteArray url;
+    if (Fallo f = preparaTransferencia(carpetaRemota, nombre, rutaRemota, url))
         return f;
     const QFileInfo destino(rutaLocal);
     if (!destino.absoluteDir().exists())
@@ -299,12 +473,26 @@ Fallo ClienteFtpCurl::recibe(const QString& rutaLocal, const QString& carpetaRem
     ArchivoAparte archivo(rutaLocal);
     if (destino.isDir() || !archivo.abre())
         return Error{NumeroError::PERMISO_DENEGADO, QStringLiteral("No se pudo crear el archivo local: ") + rutaLocal};
-    // No SIZE before each RETR (one round trip less per answer): a transfer cut short is still caught
-    // by the server's closing reply and the connection's end, and leaves no local file.
-    curl_easy_setopt(m_curl->facil, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-    curl_easy_setopt(m_curl->facil, CURLOPT_WRITEFUNCTION, escribeLocal);
-    curl_easy_setopt(m_curl->facil, CURLOPT_WRITEDATA, &archivo.archivo());
-    Fallo f = ejecuta(OperacionFtp::Recepcion, rutaRemota);
+    const int tope = m_ajustes.topeDescargaMb();
+    Escritura escritura{&archivo.archivo(), qint64(tope) * 1024 * 1024};
+    Fallo f = transfiere(OperacionFtp::Recepcion, rutaRemota, url, [&] {
+        escritura.escritos = 0;
+        archivo.archivo().seek(0);
+        archivo.archivo().resize(0);
+        // No SIZE before each RETR (one round trip less per answer): a transfer cut short is still caught by
+        // the server's closing reply and the connection's end, and leaves no local file.
+        curl_easy_setopt(m_curl->facil, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        curl_easy_setopt(m_curl->facil, CURLOPT_WRITEFUNCTION, escribeLocal);
+        curl_easy_setopt(m_curl->facil, CURLOPT_WRITEDATA, &escritura);
+    });
+    if (f && m_curl->codigo == CURLE_WRITE_ERROR) {
+        if (escritura.excedida)
+            f = ErrorFtp::topeDescarga(rutaRemota, tope);
+        else if (esDiscoLleno(escritura.error))
+            f = errorDiscoLleno(rutaLocal);
+        else
+            f = ErrorFtp::escrituraLocal(rutaLocal);
+    }
     if (!f)
         f = terminaBien();
     if (f)
@@ -352,7 +540,8 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
     CURL* facil = m_curl->facil;
     const qint64 limiteQuieto = qint64(m_ajustes.segundosInactividad()) * 1000;
     // Sockets of earlier operations are connected or gone.
-    m_curl->conectando.clear();
+    m_curl->sockets.conectando.clear();
+    m_curl->sockets.ajena = false;
     curl_multi_add_handle(multi, facil);
 
     Fallo propia;
@@ -389,7 +578,7 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
         }
         // On libcurl's own sockets and time-out, and on the sockets it is still connecting, until the
         // events are due again.
-        Conectando& conectando = m_curl->conectando;
+        QList<curl_socket_t>& conectando = m_curl->sockets.conectando;
         QVarLengthArray<curl_waitfd, 4> extras;
         for (const curl_socket_t socket : std::as_const(conectando))
             extras.append(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
@@ -407,6 +596,9 @@ Fallo ClienteFtpCurl::ejecuta(OperacionFtp operacion, const QString& rutaRemota)
         if (mensaje->msg == CURLMSG_DONE)
             codigo = mensaje->data.result;
     }
+    m_curl->codigo = codigo;
+    m_curl->respuesta = 0;
+    curl_easy_getinfo(facil, CURLINFO_RESPONSE_CODE, &m_curl->respuesta);
     // Removing a handle whose transfer is still going drops that connection.
     curl_multi_remove_handle(multi, facil);
     if (m_cancelada)

@@ -9,8 +9,8 @@ class Ajustes;
 
 // The FTP control over libcurl. One easy handle keeps the session; a private multi handle drives it,
 // waiting on libcurl's sockets and time-out, and the event hook runs at least every tenth of a second
-// while an operation waits. Transfers are binary; the connect and response time-outs and the stall
-// limit come from the settings at each operation.
+// while an operation waits. Transfers are binary; the connect and response time-outs, the stall limit and the
+// largest download come from the settings at each operation.
 class ClienteFtpCurl final : public ClienteFtp
 {
 public:
@@ -39,8 +39,19 @@ private:
     class Ocupacion;
     struct Curl;
 
-    Fallo preparaTransferencia(const QString& carpetaRemota, const QString& nombre, QString& rutaRemota);
+    // Checks the names and gives the remote path and its URL.
+    Fallo preparaTransferencia(const QString& carpetaRemota, const QString& nombre, QString& rutaRemota,
+                               QByteArray& url);
+    void aplicaOpciones(const QByteArray& url);
+    // One transfer on the URL, opciones setting what is its own; where passive mode is refused, again in
+    // active mode.
+    Fallo transfiere(OperacionFtp operacion, const QString& rutaRemota, const QByteArray& url,
+                     const std::function<void()>& opciones);
+    // Deletes what an upload that failed left on the server; false when it could not.
+    bool borraParcial(const QString& rutaRemota);
     Fallo ejecuta(OperacionFtp operacion, const QString& rutaRemota);
+    // Waits with the events running; false when the operation was cancelled meanwhile.
+    bool pausa(int milisegundos);
     Fallo terminaBien();
     // Runs the events hook when it is due; how long the wait may last before it is due again.
     int atiende();
@@ -55,4 +66,5 @@ private:
     QString m_clave;
     bool m_ocupado = false;
     bool m_cancelada = false;
+    bool m_activo = false; // the session's server refused passive mode
 };

@@ -92,6 +92,11 @@ QString texto(int codigo)
         return QStringLiteral("Se perdió la comunicación con el servidor");
     return QStringLiteral("Falla en la comunicación FTP");
 }
+
+QString conCodigo(const QString& descripcion, int codigoCurl)
+{
+    return descripcion + QStringLiteral(" (código curl %1)").arg(codigoCurl);
+}
 } // namespace
 
 Fallo falloCurl(int codigoCurl, OperacionFtp operacion, const QString& rutaRemota)
@@ -101,8 +106,7 @@ Fallo falloCurl(int codigoCurl, OperacionFtp operacion, const QString& rutaRemot
     QString descripcion = texto(codigoCurl);
     if (!rutaRemota.isEmpty())
         descripcion += QStringLiteral(": ") + rutaRemota;
-    descripcion += QStringLiteral(" (código curl %1)").arg(codigoCurl);
-    return Error{numero(codigoCurl, operacion), descripcion};
+    return Error{numero(codigoCurl, operacion), conCodigo(descripcion, codigoCurl)};
 }
 
 namespace ErrorFtp
@@ -137,5 +141,41 @@ Error nombreInvalido(const QString& nombre)
             c = QLatin1Char('?');
     }
     return {NumeroFtp::NOMBRE_INVALIDO, QStringLiteral("Nombre de archivo o carpeta no válido: \"%1\"").arg(visible)};
+}
+
+Error demasiadasConexiones(int codigoCurl)
+{
+    return {NumeroFtp::SIN_CONEXION, conCodigo(QStringLiteral("El servidor rechazó la conexión porque hay "
+                                                              "demasiadas conexiones abiertas desde "
+                                                              "esta dirección"),
+                                               codigoCurl)};
+}
+
+Error sinModoPasivo(const QString& rutaRemota, int codigoCurl)
+{
+    return {NumeroFtp::SIN_COMUNICACION, conCodigo(QStringLiteral("El servidor no aceptó el modo pasivo, y la "
+                                                                  "transferencia en modo activo tampoco "
+                                                                  "se pudo hacer: ")
+                                                       + rutaRemota,
+                                                   codigoCurl)};
+}
+
+Error envioIncompleto(const Error& causa, bool borrada)
+{
+    return {causa.numero, causa.descripcion + QStringLiteral(". El archivo no se envió completo")
+                              + (borrada ? QStringLiteral("; se borró del servidor la parte que llegó.")
+                                         : QStringLiteral("; la parte que llegó puede haber quedado en "
+                                                          "el servidor."))};
+}
+
+Error topeDescarga(const QString& rutaRemota, int megas)
+{
+    return {NumeroFtp::FALLA,
+            QStringLiteral("La descarga se detuvo porque pasó del tamaño máximo de %1 MiB: ").arg(megas) + rutaRemota};
+}
+
+Error escrituraLocal(const QString& rutaLocal)
+{
+    return {NumeroFtp::FALLA, QStringLiteral("No se pudo escribir el archivo local: ") + rutaLocal};
 }
 } // namespace ErrorFtp

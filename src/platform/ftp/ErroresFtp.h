@@ -36,4 +36,12 @@ Error ocupada();
 Error sinSesion();
 Error estancada(const QString& rutaRemota);
 Error nombreInvalido(const QString& nombre);
+// The server turned the connection away for the connections already open from this address.
+Error demasiadasConexiones(int codigoCurl);
+// Passive mode refused, and the transfer in active mode failed too.
+Error sinModoPasivo(const QString& rutaRemota, int codigoCurl);
+// An upload that failed after part of the file went out; borrada: that part was deleted from the server.
+Error envioIncompleto(const Error& causa, bool borrada);
+Error topeDescarga(const QString& rutaRemota, int megas);
+Error escrituraLocal(const QString& rutaLocal);
 } // namespace ErrorFtp

@@ -20,6 +20,7 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(ajustes.sumandoCifrado(), Ajustes::SUMANDO_PREDETERMINADO);
     EXPECT_EQ(ajustes.segundosConexion(), 30);
     EXPECT_EQ(ajustes.segundosInactividad(), 60);
+    EXPECT_EQ(ajustes.topeDescargaMb(), 512);
     EXPECT_TRUE(ajustes.raizC().endsWith(QStringLiteral("/Zuvuzo/C")));
     EXPECT_EQ(ajustes.carpetaPdf(), QString()) << "sin carpeta: la vista previa";
     EXPECT_FALSE(ajustes.papelCarta()) << "A4";
@@ -34,6 +35,12 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(motivo, QStringLiteral("el papel es a4 o carta"));
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("segundos_conexion"), QStringLiteral("cero"), &motivo));
     EXPECT_EQ(motivo, QStringLiteral("los segundos son un número entero mayor que cero"));
+    EXPECT_TRUE(ajustes.ponPorNombre(QStringLiteral("tope_descarga_mb"), QStringLiteral("64")));
+    for (const char* malo : {"0", "-5", "mucho", "2147483648"}) {
+        SCOPED_TRACE(malo);
+        EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("tope_descarga_mb"), QString::fromLatin1(malo), &motivo));
+        EXPECT_EQ(motivo, QStringLiteral("el tamaño máximo de una descarga es un número entero de MiB mayor que cero"));
+    }
     EXPECT_FALSE(ajustes.ponPorNombre(QStringLiteral("desconocido"), QStringLiteral("1"), &motivo));
     EXPECT_EQ(motivo, QStringLiteral("no hay ningún ajuste con ese nombre"));
 
@@ -43,6 +50,7 @@ TEST(Ajustes, valoresPredeterminadosYPorNombre)
     EXPECT_EQ(releidos.raizC(), dir.filePath(QStringLiteral("C")));
     EXPECT_EQ(releidos.carpetaPdf(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_EQ(releidos.segundosConexion(), 30);
+    EXPECT_EQ(releidos.topeDescargaMb(), 64);
     EXPECT_TRUE(releidos.papelCarta()) << "un valor rechazado no cambia el guardado";
     ajustes.ponPorNombre(QStringLiteral("papel"), QStringLiteral("a4"));
     EXPECT_FALSE(Ajustes(dir.path(), false).papelCarta());

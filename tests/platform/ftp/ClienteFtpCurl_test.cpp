@@ -1,74 +1,15 @@
-#include "platform/ftp/ClienteFtpCurl.h"
+#include "FtpConServidor.h"
 
 #include "ayudas/BdPrueba.h"
-#include "ayudas/ServidorFtp.h"
-#include "platform/ajustes/Ajustes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
-const QString LOCAL = QStringLiteral("127.0.0.1");
-const QString BROKER = QStringLiteral("ag1234");
-const QString CLAVE = QStringLiteral("demo");
-
-QByteArray aleatorio(qsizetype tamano)
-{
-    QByteArray datos(tamano, Qt::Uninitialized);
-    QRandomGenerator generador(20260101);
-    for (char& c : datos)
-        c = char(generador.bounded(256));
-    return datos;
-}
-
-QStringList entradas(const QString& carpeta)
-{
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// A real server on loopback, a local folder and a control whose events hook a test can take over.
-class FtpConServidor : public testing::Test
-{
-protected:
-    explicit FtpConServidor(FallaServidorFtp falla = FallaServidorFtp::Ninguna) : m_servidor(conFalla(falla)) {}
-
-    static OpcionesServidorFtp conFalla(FallaServidorFtp falla)
-    {
-        OpcionesServidorFtp opciones;
-        opciones.falla = falla;
-        return opciones;
-    }
-
-    void SetUp() override
-    {
-        m_ajustes.ponSegundosConexion(5);
-        m_ajustes.ponSegundosInactividad(2);
-        ASSERT_TRUE(m_servidor.inicia());
-        m_cliente.ponPuerto(m_servidor.puerto());
-        QDir().mkpath(local(QString()));
-    }
-
-    QString local(const QString& nombre) const { return m_dir.filePath(QStringLiteral("local/") + nombre); }
-    Fallo conecta() { return m_cliente.conecta(LOCAL, BROKER, CLAVE); }
-
-    QTemporaryDir m_dir;
-    Ajustes m_ajustes{m_dir.filePath(QStringLiteral("ajustes")), false};
-    ServidorFtp m_servidor;
-    std::function<void()> m_durante;
-    ClienteFtpCurl m_cliente{m_ajustes, [this] {
-                                 if (m_durante)
-                                     m_durante();
-                             }};
-};
-
 class FtpServidorEstancado : public FtpConServidor
 {
 protected:

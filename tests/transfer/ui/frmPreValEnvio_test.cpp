@@ -67,7 +67,7 @@ TEST(frmPreValEnvio, laCajaDeCierreDuranteElBoletinDelEnvioTambienLoTermina)
     OpcionesServidorFtp opciones;
     opciones.falla = FallaServidorFtp::EstancaDescarga;
     ServidorFtp noticias(opciones);
-    ASSERT_TRUE(noticias.inicia());
+    ZV_INICIA_SERVIDOR_FTP(noticias);
     noticias.ponArchivo(QStringLiteral("/update/InfoQOR.txt"), "18/12/2026|10:30|5|7|\r\n" + QByteArray(4096, 'x'));
     VentanaPrueba v;
     EstadoCompartido& estado = *v.entorno.estado;
