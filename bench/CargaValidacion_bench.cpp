@@ -291,7 +291,7 @@ void tamanos(benchmark::internal::Benchmark* b)
 {
     for (int veces : {1, 4, 16, 64})
         b->Args({5000 * veces, 50000 * veces});
-    b->Unit(benchmark::kMillisecond)->Iterations(5);
+    b->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "responses/logica/Validacion.h"
 
+#include "platform/comun/Anticipa.h"
 #include "platform/texto/LectorTexto.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/Catalogo.h"
@@ -132,6 +133,17 @@ struct TextosCarga
 // rows are listed: one pass along the file rather than a jump into it for each row.
 class Partidas final
 {
+    // How many requests ahead memory is asked for what the next ones read.
+    static constexpr qsizetype ADELANTO = 8;
+
+    static void anticipaFila(const FilaResultado& fila)
+    {
+        anticipa(&fila.desglose);
+        anticipa(&fila.dato[0]);
+        anticipa(&fila.dato[3]);
+        anticipa(&fila.dato[5]);
+    }
+
 public:
     void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
 
@@ -146,13 +158,24 @@ public:
         for (qsizetype k = 0; k < m_pedidas.size(); ++k)
             orden.append((quint64(m_pedidas[k].registro) << BITS_LUGAR) | quint64(k));
         std::sort(orden.begin(), orden.end());
-        QList<QByteArrayView> campos(m_pedidas.size());
-        for (const quint64 o : std::as_const(orden))
-            campos[qsizetype(o & 0xFFFFFFFFu)] = envio.campoPartidaDe(qsizetype(o >> BITS_LUGAR));
+        const auto registroDe = [&](qsizetype i) { return qsizetype(orden[i] >> BITS_LUGAR); };
+        // The texts are made in the file's order too: its bytes are read once, in turn. The records
+        // and rows a few requests ahead are asked of memory meanwhile, as they lie far apart.
+        QList<QString> partidasPedidas(m_pedidas.size());
+        for (qsizetype i = 0; i < orden.size(); ++i) {
+            if (i + 2 * ADELANTO < orden.size())
+                envio.anticipaVista(registroDe(i + 2 * ADELANTO));
+            if (i + ADELANTO < orden.size())
+                envio.anticipaRegistro(registroDe(i + ADELANTO));
+            const QByteArrayView campo = envio.campoPartidaDe(registroDe(i));
+            partidasPedidas[qsizetype(orden[i] & 0xFFFFFFFFu)] =
+                textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+        }
         for (qsizetype k = 0; k < m_pedidas.size(); ++k) {
-            const QByteArrayView campo = campos[k];
+            if (k + ADELANTO < m_pedidas.size())
+                anticipaFila(filas[m_pedidas[k + ADELANTO].fila]);
             FilaResultado& fila = filas[m_pedidas[k].fila];
-            fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+            fila.dato[5] = std::move(partidasPedidas[k]);
             fila.desglose = resumen(fila, m_pedidas[k].esError);
         }
         m_pedidas.clear();
