@@ -129,11 +129,12 @@ struct TextosCarga
     TextosRepetidos partidas;
 };
 
-// The partidas that the rows ask for, read from the sent file in the order of its records once the
-// rows are listed: one pass along the file rather than a jump into it for each row.
+// The partidas that the rows ask for, read from the sent file once the rows are listed, each row's
+// summary made with it. The records and rows of the requests lie far apart in memory: those of a few
+// requests ahead are asked for while the current one is made.
 class Partidas final
 {
-    // How many requests ahead memory is asked for what the next ones read.
+    // How many requests ahead.
     static constexpr qsizetype ADELANTO = 8;
 
     static void anticipaFila(const FilaResultado& fila)
@@ -147,36 +148,22 @@ class Partidas final
 public:
     void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
 
-    // Each asking row's partida, and its summary, which shows it: the fields read in the file's
-    // order, then the rows written in theirs.
+    // Each asking row's partida, and its summary, which shows it.
     void completa(const EnvioValidacion& envio, TextosCarga& textos, QList<FilaResultado>& filas)
     {
-        // Each request as its record and its place in one number, sorted as numbers.
-        constexpr int BITS_LUGAR = 32;
-        QList<quint64> orden;
-        orden.reserve(m_pedidas.size());
-        for (qsizetype k = 0; k < m_pedidas.size(); ++k)
-            orden.append((quint64(m_pedidas[k].registro) << BITS_LUGAR) | quint64(k));
-        std::sort(orden.begin(), orden.end());
-        const auto registroDe = [&](qsizetype i) { return qsizetype(orden[i] >> BITS_LUGAR); };
-        // The texts are made in the file's order too: its bytes are read once, in turn. The records
-        // and rows a few requests ahead are asked of memory meanwhile, as they lie far apart.
-        QList<QString> partidasPedidas(m_pedidas.size());
-        for (qsizetype i = 0; i < orden.size(); ++i) {
-            if (i + 2 * ADELANTO < orden.size())
-                envio.anticipaVista(registroDe(i + 2 * ADELANTO));
-            if (i + ADELANTO < orden.size())
-                envio.anticipaRegistro(registroDe(i + ADELANTO));
-            const QByteArrayView campo = envio.campoPartidaDe(registroDe(i));
-            partidasPedidas[qsizetype(orden[i] & 0xFFFFFFFFu)] =
-                textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
-        }
-        for (qsizetype k = 0; k < m_pedidas.size(); ++k) {
-            if (k + ADELANTO < m_pedidas.size())
+        const qsizetype cuantas = m_pedidas.size();
+        for (qsizetype k = 0; k < cuantas; ++k) {
+            if (k + 2 * ADELANTO < cuantas)
+                envio.anticipaVista(m_pedidas[k + 2 * ADELANTO].registro);
+            if (k + ADELANTO < cuantas) {
+                envio.anticipaRegistro(m_pedidas[k + ADELANTO].registro);
                 anticipaFila(filas[m_pedidas[k + ADELANTO].fila]);
-            FilaResultado& fila = filas[m_pedidas[k].fila];
-            fila.dato[5] = std::move(partidasPedidas[k]);
-            fila.desglose = resumen(fila, m_pedidas[k].esError);
+            }
+            const Pedida& pedida = m_pedidas[k];
+            const QByteArrayView campo = envio.campoPartidaDe(pedida.registro);
+            FilaResultado& fila = filas[pedida.fila];
+            fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
+            fila.desglose = resumen(fila, pedida.esError);
         }
         m_pedidas.clear();
     }
