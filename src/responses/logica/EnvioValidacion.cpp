@@ -19,6 +19,8 @@ constexpr int CIFRAS_NUMERO = 4;
 constexpr std::u16string_view FLECHA = u" -> ";
 // No mark on a record: a field that two characters of an answer never give.
 constexpr qint16 SIN_MARCA = std::numeric_limits<qint16>::min();
+// How many marks ahead their records are found.
+constexpr qsizetype ADELANTO_MARCAS = 8;
 constexpr qsizetype LARGO_FLECHA = qsizetype(FLECHA.size());
 
 // A record that begins with "500" (tested inline: it runs for every record of the file).
@@ -205,12 +207,24 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
 {
     // The field of the first mark, in answer order, of each record that a mark points at. Two bytes
     // a record keep the marks of a large file within the processor's cache, where they land at random.
+    // The record of each mark is found a few marks ahead, and its place asked of memory meanwhile.
     std::vector<qint16> campoMarcado(m_registros.size(), SIN_MARCA);
+    const qsizetype cuantasMarcas = marcas.size();
+    const auto indiceDeMarca = [&](qsizetype m) { return indiceDe(marcas[m].pedimento, marcas[m].linea); };
+    std::array<qsizetype, ADELANTO_MARCAS> proximos{};
+    for (qsizetype m = 0; m < std::min(ADELANTO_MARCAS, cuantasMarcas); ++m)
+        proximos[std::size_t(m)] = indiceDeMarca(m);
     qsizetype marcados = 0;
-    for (const Marca& marca : marcas) {
-        const qsizetype indice = indiceDe(marca.pedimento, marca.linea);
+    for (qsizetype m = 0; m < cuantasMarcas; ++m) {
+        qsizetype& proximo = proximos[std::size_t(m % ADELANTO_MARCAS)];
+        const qsizetype indice = proximo;
+        if (m + ADELANTO_MARCAS < cuantasMarcas) {
+            proximo = indiceDeMarca(m + ADELANTO_MARCAS);
+            if (proximo >= 0)
+                anticipa(campoMarcado.data() + proximo);
+        }
         if (indice >= 0 && campoMarcado[std::size_t(indice)] == SIN_MARCA) {
-            campoMarcado[std::size_t(indice)] = marca.campo;
+            campoMarcado[std::size_t(indice)] = marcas[m].campo;
             ++marcados;
         }
     }
