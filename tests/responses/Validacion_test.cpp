@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace
@@ -245,7 +246,7 @@ TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
     };
     EXPECT_EQ(rojos(envio->detalle({{"1000001", 2, 3}, {"1000001", 2, 1}})),
               QList<Tramo>({Tramo{dos + 5, 3, FormatoTexto{Colores::ROJO, true}}}));
-    for (const qint16 primero : {qint16(0), qint16(-1)}) {
+    for (const qint16 primero : {qint16(0), qint16(-1), std::numeric_limits<qint16>::min()}) {
         SCOPED_TRACE(primero);
         const DocumentoDetalle d2 = envio->detalle({{"1000001", 2, primero}, {"1000001", 2, 1}});
         EXPECT_TRUE(rojos(d2).isEmpty());

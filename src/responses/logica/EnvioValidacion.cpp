@@ -17,7 +17,7 @@ constexpr int DIGITOS_PARTIDA = 3;
 constexpr qsizetype CAMPO_PARTIDA = 4;
 constexpr int CIFRAS_NUMERO = 4;
 constexpr std::u16string_view FLECHA = u" -> ";
-// No mark on a record: a field that two characters of an answer never give.
+// No mark on a record; a mark's field is kept as 0 or more.
 constexpr qint16 SIN_MARCA = std::numeric_limits<qint16>::min();
 // How many marks ahead their records are found.
 constexpr qsizetype ADELANTO_MARCAS = 8;
@@ -224,7 +224,8 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
                 anticipa(campoMarcado.data() + proximo);
         }
         if (indice >= 0 && campoMarcado[std::size_t(indice)] == SIN_MARCA) {
-            campoMarcado[std::size_t(indice)] = marcas[m].campo;
+            // A field below 1 marks no field: kept as 0, apart from SIN_MARCA.
+            campoMarcado[std::size_t(indice)] = std::max(marcas[m].campo, qint16(0));
             ++marcados;
         }
     }
