@@ -2,8 +2,10 @@
 // the two files has: reading them from disk, splitting them at CR or CR LF and decoding them from the
 // Windows code page. The load must grow linearly with the sizes of the two files, also when every
 // error points into one pedimento that the sent file opens again and again. The plain-text review of
-// the same answer, every error looked up in the catalogue, is measured against the load.
+// the same answer, every error looked up in a catalogue of 50,000 rows, is measured with the
+// catalogue's indexes and without them, and against the load.
 
+#include "CatalogoGrande.h"
 #include "platform/texto/CodigoWindows.h"
 #include "responses/logica/CargaRevision.h"
 #include "responses/logica/DespliegaRespuesta.h"
@@ -84,7 +86,8 @@ enum class Forma
 
 // A sent SAAI M3 file of `lineas` lines and an answer of `registros` records pointing at its lines,
 // partida records among them, over a database with the sample catalogue and the rows that explain
-// the answer's errors.
+// the answer's errors; or, with catalogoGrande, errors of the 400 keys of CatalogoGrande over its
+// 50,000 rows, and a second connection on a copy of that database without the indexes.
 struct Archivos
 {
     QTemporaryDir dir;
@@ -93,10 +96,11 @@ struct Archivos
     QString rutaRespuesta;
     QString rutaEnvio;
     BaseDatos bd{QStringLiteral("bench_respuestas")};
+    BaseDatos bdSinIndices{QStringLiteral("bench_respuestas_sin_indices")};
     RegistroParametros parametros;
     MapaRutas rutas{dir.path() + QStringLiteral("/C"), dir.path()};
 
-    Archivos(int registros, int lineas, Forma forma = Forma::Repartida)
+    Archivos(int registros, int lineas, Forma forma = Forma::Repartida, bool catalogoGrande = false)
     {
         QRandomGenerator azar(5);
         const bool repartida = forma == Forma::Repartida;
@@ -114,11 +118,19 @@ struct Archivos
                 envio += "551|" + pedimento(k) + "|1|" + QByteArray::number(enBloque) + "|8471.30.01|MERCANCIA GENERAL|\r\n";
         }
         respuesta += "RESULTADO DE LA VALIDACION DEL ARCHIVO M1234001.045\r\n";
+        int errores = 0;
         for (int r = 0; r < registros; ++r) {
             const QByteArray ped = pedimento(int(azar.bounded(pedimentos)));
             // In the one-pedimento file past the short blocks, so that every block is passed.
             const int linea = repartida ? 1 + int(azar.bounded(LINEAS_POR_PEDIMENTO))
                                         : BLOQUE_CORTO + 1 + int(azar.bounded(LINEAS_POR_PEDIMENTO - BLOQUE_CORTO));
+            if (catalogoGrande && r % 5 != 0) {
+                const char* tipoRegistro = r % 5 == 2 ? "A" : "E";
+                respuesta += tipoRegistro + ped + QByteArray::number(CatalogoGrande::REGISTRO) +
+                             QByteArray::number(linea).rightJustified(4, '0') + CatalogoGrande::tipoCampoNumero(errores++) +
+                             "\r\n";
+                continue;
+            }
             switch (r % 5) {
             case 0:
                 respuesta += "F" + ped + "ABCD1234\r\n";
@@ -147,6 +159,13 @@ struct Archivos
                                               " (10, 551, 4, 3, 2, 'LA CANTIDAD NO CORRESPONDE'),"
                                               " (11, 0, 0, 5, 7, 'EL PESO NO CORRESPONDE'),"
                                               " (12, 551, 3, 6, 5, 'LA FRACCION NO EXISTE');"));
+        if (catalogoGrande) {
+            CatalogoGrande::llena(rutaBd);
+            if (bdSinIndices.abre(CatalogoGrande::copiaSinIndices(rutaBd))) {
+                std::fprintf(stderr, "No se abre la copia sin indices\n");
+                std::exit(1);
+            }
+        }
         if (bd.abre(rutaBd) || parametros.carga(bd)) {
             std::fprintf(stderr, "No se cargan los parametros\n");
             std::exit(1);
@@ -160,9 +179,9 @@ struct Archivos
         return Carga_Revision(QStringLiteral("m1234001.err"), parametros, rutas, static_cast<int>(TipoRespuesta::Validacion));
     }
 
-    TextoRevision revision() const
+    TextoRevision revision(const BaseDatos& base) const
     {
-        const EntornoRevision entorno{bd, rutas, {}, [] { return QDateTime(QDate(2024, 2, 14), QTime(9, 30)); }};
+        const EntornoRevision entorno{base, rutas, {}, [] { return QDateTime(QDate(2024, 2, 14), QTime(9, 30)); }};
         return Despliega_Respuesta(QStringLiteral("Veltrano  -  Revisión"), QStringLiteral("m1234001.err"), entorno);
     }
 
@@ -209,26 +228,7 @@ double segundos(F&& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-template <typename F>
-double minimoSegundos(int veces, F&& f)
-{
-    double minimo = 1e30;
-    for (int i = 0; i < veces; ++i)
-        minimo = std::min(minimo, segundos(f));
-    return minimo;
-}
-
-// The fastest run over the benchmark's own iterations.
-template <typename F>
-double minimoDelEstado(benchmark::State& state, F&& f)
-{
-    double minimo = 1e30;
-    for (auto _ : state)
-        minimo = std::min(minimo, segundos(f));
-    return minimo;
-}
-
-// The load, its fastest run against the floor's fastest.
+// The load against the floor, run alternately in the same process, each at its fastest run.
 void cargaContraSuelo(benchmark::State& state, Forma forma)
 {
     const Archivos archivos(int(state.range(0)), int(state.range(1)), forma);
@@ -237,12 +237,17 @@ void cargaContraSuelo(benchmark::State& state, Forma forma)
         state.SkipWithError("la carga no leyó la respuesta completa");
         return;
     }
-    const double suelo = minimoSegundos(5, [&] { return archivos.suelo(); });
-    const double cargar = minimoDelEstado(state, [&] { return archivos.carga(); });
+    double suelo = 1e30;
+    double cargar = 1e30;
+    for (auto _ : state) {
+        suelo = std::min(suelo, segundos([&] { return archivos.suelo(); }));
+        cargar = std::min(cargar, segundos([&] { return archivos.carga(); }));
+    }
     state.SetComplexityN(archivos.bytes());
-    state.SetBytesProcessed(state.iterations() * archivos.bytes());
     state.counters["veces_suelo"] = cargar / suelo;
     state.counters["suelo_ms"] = suelo * 1000;
+    state.counters["carga_ms"] = cargar * 1000;
+    state.counters["carga_ns_por_byte"] = cargar * 1e9 / double(archivos.bytes());
 }
 
 void cargaValidacion(benchmark::State& state)
@@ -255,53 +260,55 @@ void cargaUnPedimento(benchmark::State& state)
     cargaContraSuelo(state, Forma::UnPedimento);
 }
 
-void sueloLectura(benchmark::State& state)
-{
-    const Archivos archivos(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(archivos.suelo());
-    state.SetComplexityN(archivos.bytes());
-}
-
-// The plain-text review of the answer (four records in five are errors, each looked up), its
-// fastest run against the fastest load of the same answer.
+// The plain-text review of the answer (four records in five are errors of 400 keys, half of them
+// missing from the 50,000-row catalogue), with the catalogue's indexes and without them, and the load
+// of the same answer, run in turn, each at its fastest run.
 void revisionValidacion(benchmark::State& state)
 {
-    const Archivos archivos(int(state.range(0)), int(state.range(1)));
-    const TextoRevision prueba = archivos.revision();
-    if (prueba.fallo || !prueba.texto.contains(QStringLiteral("PARTIDA: La fraccion no existe"))) {
+    const Archivos archivos(int(state.range(0)), int(state.range(1)), Forma::Repartida, true);
+    const TextoRevision prueba = archivos.revision(archivos.bd);
+    if (prueba.fallo || !prueba.texto.contains(QStringLiteral("CATALOGO: Descripcion del error 3/")) ||
+        archivos.revision(archivos.bdSinIndices).texto != prueba.texto) {
         state.SkipWithError("la revisión no explicó los errores");
         return;
     }
-    const double cargar = minimoSegundos(5, [&] { return archivos.carga(); });
-    const double revisar = minimoDelEstado(state, [&] { return archivos.revision(); });
-    state.SetComplexityN(archivos.bytes());
-    state.counters["veces_carga"] = revisar / cargar;
-    state.counters["errores"] = double(state.range(0)) * 4 / 5;
+    double cargar = 1e30;
+    double conIndices = 1e30;
+    double sinIndices = 1e30;
+    for (auto _ : state) {
+        cargar = std::min(cargar, segundos([&] { return archivos.carga(); }));
+        conIndices = std::min(conIndices, segundos([&] { return archivos.revision(archivos.bd); }));
+        sinIndices = std::min(sinIndices, segundos([&] { return archivos.revision(archivos.bdSinIndices); }));
+    }
+    state.counters["con_indices_ms"] = conIndices * 1000;
+    state.counters["sin_indices_ms"] = sinIndices * 1000;
+    state.counters["sin_entre_con"] = sinIndices / conIndices;
+    state.counters["veces_carga"] = conIndices / cargar;
 }
 
-// A quarter, a half, one, two and four times 20,000 answer records against 200,000 sent lines.
+// A quarter, one, four and sixteen times 20,000 answer records against ten times as many sent lines.
 void tamanos(benchmark::internal::Benchmark* b)
 {
-    for (int veces : {1, 2, 4, 8, 16})
+    for (int veces : {1, 4, 16, 64})
         b->Args({5000 * veces, 50000 * veces});
-    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    b->Unit(benchmark::kMillisecond)->Iterations(10);
 }
 } // namespace
 
 BENCHMARK(cargaValidacion)->Apply(tamanos);
 BENCHMARK(cargaUnPedimento)->Apply(tamanos);
-BENCHMARK(sueloLectura)->Apply(tamanos);
-BENCHMARK(revisionValidacion)->Apply(tamanos);
+BENCHMARK(revisionValidacion)->Args({20000, 200000})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
 #ifdef __GLIBC__
-    // Freed memory stays with the process from run to run, for the floor and the load alike. With
-    // glibc's sliding trim and mmap thresholds a whole process otherwise falls, by chance, into a
-    // mode where every large block is mapped and faulted in anew, and its figures jump by half.
+    // Freed memory stays with the process from run to run, and no block is ever mapped on its own, so
+    // the floor and the load alike reuse the same memory at every size. With glibc's sliding trim and
+    // mmap thresholds a whole process otherwise falls, by chance, into a mode where every large block
+    // is mapped and faulted in anew, and its figures jump by half; a fixed threshold would do that to
+    // every block above it.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_MAX, 0);
 #endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

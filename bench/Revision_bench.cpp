@@ -1,12 +1,17 @@
 // The review window loading and showing a Validación answer of 20,000 records against a sent file
 // of 200,000 lines (the rows in the result list, the numbered and coloured sent file in the detail
 // box), against the loader alone. The window's own part should stay within 1.5 times the load.
+// The review report of 2,000 records and a click on a result whose key the catalogue lacks, each
+// over a catalogue of 50,000 erroresm rows, with the catalogue's indexes and without them.
 
 #include "../tests/review/EntornoRevision.h"
+#include "CatalogoGrande.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/SuperficieGrabada.h"
 #include "platform/impresion/ImpresionTexto.h"
 #include "responses/logica/CargaRevision.h"
+#include "review/logica/DetalleRevision.h"
+#include "review/logica/ReporteRevision.h"
 #include "review/ventanas/ModeloResultados.h"
 #include "review/ventanas/frmRevision.h"
 
@@ -106,6 +111,103 @@ void ventanaContraCarga(benchmark::State& state)
     state.counters["ventana_entre_carga"] = (ventanaTotal - logica) / logica;
 }
 BENCHMARK(ventanaContraCarga)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The review's database with the large catalogue, and a second connection on a copy without the
+// catalogue's indexes.
+struct CatalogoConYSinIndices
+{
+    EntornoRevision e;
+    BaseDatos sinIndices{QStringLiteral("bench_revision_sin_indices")};
+
+    CatalogoConYSinIndices()
+    {
+        CatalogoGrande::llena(e.rutaBd());
+        if (sinIndices.abre(CatalogoGrande::copiaSinIndices(e.rutaBd()))) {
+            std::fprintf(stderr, "No se abre la copia sin indices\n");
+            std::exit(1);
+        }
+    }
+    const BaseDatos& conIndices() const { return e.estado->Conexion; }
+};
+
+void ponContadores(benchmark::State& state, double con, double sin)
+{
+    state.counters["con_indices_ms"] = con * 1000;
+    state.counters["sin_indices_ms"] = sin * 1000;
+    state.counters["sin_entre_con"] = sin / con;
+}
+
+// The report of an answer of 2,000 records, each an error of one of the 400 keys, printed onto a
+// recorded surface: with and without the indexes in turn, each at its fastest run.
+void reporteCatalogo(benchmark::State& state)
+{
+    constexpr int FILAS = 2000;
+    CatalogoConYSinIndices c;
+    QList<FilaResultado> lista;
+    for (int r = 0; r < FILAS; ++r) {
+        const CatalogoGrande::Clave clave = CatalogoGrande::deRespuesta(r);
+        const QString ped = QString::number(1000000 + r);
+        lista.append(filaRevision(QStringLiteral("ERROR"), ped, QStringLiteral("Tipo:%1").arg(clave.tipo),
+                                  {QString::number(CatalogoGrande::REGISTRO), QStringLiteral("0001"),
+                                   QString::number(clave.tipo), QString::number(CatalogoGrande::CAMPO).rightJustified(2, u'0'),
+                                   QString::number(clave.numero).rightJustified(2, u'0')}));
+    }
+    const QDateTime ahora(QDate(2027, 1, 2), QTime(10, 0));
+    const auto imprime = [&](const BaseDatos& bd) {
+        SuperficieGrabada superficie;
+        CatalogoRevision catalogo(bd);
+        const Fallo f = Imprime_Revision(QStringLiteral("m1234001.err"), 1, {}, superficie, lista, catalogo, ahora);
+        return f ? -1 : qsizetype(superficie.textos().size());
+    };
+    const qsizetype textos = imprime(c.conIndices());
+    if (textos <= FILAS || imprime(c.sinIndices) != textos) {
+        state.SkipWithError("el reporte no salió completo");
+        return;
+    }
+    double con = 1e30;
+    double sin = 1e30;
+    for (auto _ : state) {
+        con = std::min(con, segundos([&] { benchmark::DoNotOptimize(imprime(c.conIndices())); }));
+        sin = std::min(sin, segundos([&] { benchmark::DoNotOptimize(imprime(c.sinIndices)); }));
+    }
+    ponContadores(state, con, sin);
+}
+BENCHMARK(reporteCatalogo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A click on a result whose key the catalogue lacks, as the window makes it: its own look-up
+// statements each time. The time of one click, from runs of a hundred.
+void detalleSinClave(benchmark::State& state)
+{
+    constexpr int CLICS = 100;
+    CatalogoConYSinIndices c;
+    const CatalogoGrande::Clave falta = CatalogoGrande::deRespuesta(CatalogoGrande::CLAVES_RESPUESTA - 1);
+    const FilaResultado fila = filaRevision(
+        QStringLiteral("ERROR"), QStringLiteral("1000000"), QString(),
+        {QString::number(CatalogoGrande::REGISTRO), QStringLiteral("0001"), QString::number(falta.tipo),
+         QString::number(CatalogoGrande::CAMPO).rightJustified(2, u'0'), QString::number(falta.numero).rightJustified(2, u'0')});
+    const auto clics = [&](const BaseDatos& bd) {
+        for (int i = 0; i < CLICS; ++i) {
+            CatalogoRevision catalogo(bd);
+            benchmark::DoNotOptimize(Muestra_Detalle(1, &fila, catalogo));
+        }
+    };
+    {
+        CatalogoRevision catalogo(c.conIndices());
+        const DetalleResultado d = Muestra_Detalle(1, &fila, catalogo);
+        if (d.fallo || !d.descripcion.isEmpty()) {
+            state.SkipWithError("la clave no debía encontrarse");
+            return;
+        }
+    }
+    double con = 1e30;
+    double sin = 1e30;
+    for (auto _ : state) {
+        con = std::min(con, segundos([&] { clics(c.conIndices()); }) / CLICS);
+        sin = std::min(sin, segundos([&] { clics(c.sinIndices); }) / CLICS);
+    }
+    ponContadores(state, con, sin);
+}
+BENCHMARK(detalleSinClave)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv)

@@ -111,3 +111,14 @@ CREATE TABLE informacion (
     codigo  INTEGER NOT NULL DEFAULT 0 CHECK (codigo BETWEEN -32768 AND 32767),
     texto   TEXT NOT NULL CHECK (length(texto) <= 255)
 );
+
+-- Look-up keys of the catalogue, one statement a line: the program also runs these on a database
+-- made before them. An index keeps rows of equal keys in the table's order; each look-up still says
+-- "order by rowid".
+CREATE INDEX IF NOT EXISTS erroresm_clave ON erroresm (tipo_error, num_error);
+CREATE INDEX IF NOT EXISTS erroresb_clave ON erroresb (num_error);
+CREATE INDEX IF NOT EXISTS erroress_clave ON erroress (tipo, codigo);
+CREATE INDEX IF NOT EXISTS erroresa_clave ON erroresa (num_error);
+CREATE INDEX IF NOT EXISTS erroresc_clave ON erroresc (num_error);
+CREATE INDEX IF NOT EXISTS erroresd_clave ON erroresd (campo);
+CREATE INDEX IF NOT EXISTS informacion_clave ON informacion (codigo);

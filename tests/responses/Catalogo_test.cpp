@@ -137,6 +137,56 @@ TEST_F(CatalogoTest, lasConsultasDeUnaRevisionDanLoMismoQueUnaAUna)
     EXPECT_EQ(descripcion(ConsultasCatalogo(bd).buscaPago(7)), QStringLiteral("(ninguna)"));
 }
 
+TEST_F(CatalogoTest, cadaConsultaBuscaPorUnIndice)
+{
+    for (int c = 0; c < ConsultasCatalogo::CONSULTAS; ++c) {
+        const QString& sql = ConsultasCatalogo::sentencia(ConsultasCatalogo::Consulta(c));
+        SCOPED_TRACE(sql.toStdString());
+        const auto plan = bd.consulta(QStringLiteral("explain query plan ") + sql, QVariantList(sql.count(u'?'), 0));
+        ASSERT_TRUE(plan.ok()) << plan.error().descripcion.toStdString();
+        ASSERT_GT(plan->count(), 0);
+        for (qsizetype i = 0; i < plan->count(); ++i) {
+            const QString paso = plan->texto(i, u"detail");
+            EXPECT_FALSE(paso.startsWith(QStringLiteral("SCAN "))) << paso.toStdString();
+        }
+    }
+}
+
+// Keys that repeat, the first row of each key in the table's order (rowid) listed last in the file
+// and, in erroresd, after a row that the index on campo would give first.
+const char* const REPETIDAS = R"(
+insert into tipo_errores (num_error, tipo_error) values (4, 'VALIDACION');
+insert into erroresm (rowid, numero, reg, campo, tipo_error, num_error, descripcion) values
+    (20, 1, 551, 1, 4, 2, 'SEGUNDA'), (10, 2, 551, 1, 4, 2, 'PRIMERA');
+insert into erroresb (rowid, num_error, descripcion) values (20, 4, 'SEGUNDA'), (10, 4, 'PRIMERA');
+insert into erroress (rowid, numero, tipo, codigo, descripcion) values (20, 1, 2, 3, 'SEGUNDA'), (10, 2, 2, 3, 'PRIMERA');
+insert into erroresa (rowid, num_error, descripcion) values (20, 4, 'SEGUNDA'), (10, 4, 'PRIMERA');
+insert into erroresc (rowid, tipo_error, num_error, descripcion) values (20, 1, 4, 'SEGUNDA'), (10, 3, 4, 'PRIMERA');
+insert into erroresd (rowid, reg, campo, tipo_error, consecutivo, descripcion) values
+    (30, 5, 0, 'C', '2', 'TERCERA, DE CUALQUIER CAMPO'), (20, 5, 6, 'c', '2', 'SEGUNDA'), (10, 5, 6, 'C', '2', 'PRIMERA');
+)";
+
+TEST_F(CatalogoTest, conClavesRepetidasLaPrimeraEnElOrdenDeLaTabla)
+{
+    using Catalogo::RegistroCampo;
+    BdPrueba::ejecutaSql(bd.conexion().databaseName(), QString::fromUtf8(REPETIDAS));
+    const std::vector<std::pair<const char*, std::function<BusquedaCatalogo()>>> casos = {
+        {"erroresm", [&] { return Catalogo::buscaValidacion(bd, 4, 2, std::nullopt); }},
+        {"erroresm con registro y campo", [&] { return Catalogo::buscaValidacion(bd, 4, 2, RegistroCampo{551, 1}); }},
+        {"erroresb", [&] { return Catalogo::buscaPago(bd, 4); }},
+        {"erroress", [&] { return Catalogo::buscaSagarpa(bd, 2, 3); }},
+        {"erroresa", [&] { return Catalogo::buscaMuellajes(bd, 4); }},
+        {"erroresc", [&] { return Catalogo::buscaEncargo(bd, 4); }},
+        {"erroresd", [&] { return Catalogo::buscaCartasCupo(bd, QStringLiteral("c"), QStringLiteral("2"), 6); }},
+    };
+    for (const auto& [tabla, busca] : casos) {
+        SCOPED_TRACE(tabla);
+        EXPECT_EQ(descripcion(busca()), QStringLiteral("PRIMERA"));
+    }
+    EXPECT_EQ(descripcion(Catalogo::buscaCartasCupo(bd, QStringLiteral("C"), QStringLiteral("2"), 7)),
+              QStringLiteral("TERCERA, DE CUALQUIER CAMPO"));
+}
+
 TEST(Catalogo, primeraComoEstaYElRestoEnMinusculas)
 {
     EXPECT_EQ(Catalogo::primeraComoEsta(QString::fromUtf16(u"ÉL NÚMERO NO EXISTE")), QString::fromUtf16(u"Él número no existe"));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace
@@ -234,6 +235,23 @@ TEST(EnvioValidacion, registrosPartidaYMarcasEnUnArchivoRaro)
     const qsizetype seis = conCampo.texto.indexOf(QStringLiteral("0006 -> ")) + 8;
     EXPECT_TRUE(conCampo.tramos.contains(Tramo{dos, 4, FormatoTexto{Colores::ROJO, true}}));
     EXPECT_TRUE(conCampo.tramos.contains(Tramo{seis + 8, 1, FormatoTexto{Colores::ROJO, true}}));
+
+    // Of two marks on one record the first in answer order gives the field: none for a field 0 or
+    // below, whatever the next mark says.
+    const auto rojos = [](const DocumentoDetalle& documento) {
+        QList<Tramo> t;
+        std::copy_if(documento.tramos.cbegin(), documento.tramos.cend(), std::back_inserter(t),
+                     [](const Tramo& x) { return x.formato.color == Colores::ROJO; });
+        return t;
+    };
+    EXPECT_EQ(rojos(envio->detalle({{"1000001", 2, 3}, {"1000001", 2, 1}})),
+              QList<Tramo>({Tramo{dos + 5, 3, FormatoTexto{Colores::ROJO, true}}}));
+    for (const qint16 primero : {qint16(0), qint16(-1), std::numeric_limits<qint16>::min()}) {
+        SCOPED_TRACE(primero);
+        const DocumentoDetalle d2 = envio->detalle({{"1000001", 2, primero}, {"1000001", 2, 1}});
+        EXPECT_TRUE(rojos(d2).isEmpty());
+        EXPECT_TRUE(d2.tramos.contains(Tramo{dos, 9, FormatoTexto{Colores::AZUL, true}}));
+    }
 }
 
 TEST(EnvioValidacion, cuentaDentroDeCadaPedimento)

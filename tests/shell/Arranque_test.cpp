@@ -278,3 +278,42 @@ TEST_F(ArranqueTest, soloUnCodigoDesconocidoSeBorraSinEfecto)
     EXPECT_EQ(m_entorno.columna(QStringLiteral("select rasoc from parametros")),
               QStringList{QStringLiteral("DEMOSTRACIÓN, S.C.")});
 }
+
+TEST(ArranqueIndices, unaBaseSinLosIndicesDelCatalogoLosRecibeSinAviso)
+{
+    const QString consulta = QStringLiteral("select name from sqlite_master where type = 'index' and sql is not null order by name");
+    const QStringList todos = EntornoArranque().columna(consulta);
+    ASSERT_EQ(todos.size(), 7);
+    QStringList sinErroresa = todos;
+    sinErroresa.removeAll(QStringLiteral("erroresa_clave"));
+    QString quitaIndices;
+    for (const QString& indice : todos)
+        quitaIndices += QStringLiteral("drop index %1;").arg(indice);
+    struct Caso
+    {
+        const char* nota;
+        QString sql;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"base hecha antes de los indices", quitaIndices, todos},
+        {"base a la que le falta una tabla", quitaIndices + QStringLiteral("drop table erroresa;"), sinErroresa},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        EntornoArranque entorno;
+        entorno.sql(c.sql);
+        ASSERT_TRUE(entorno.columna(consulta).isEmpty());
+        const auto arranca = [&] {
+            EstadoCompartido estado(Ajustes(entorno.ajustes(), false), MapaRutas(entorno.raizC(), entorno.programa()));
+            CamposFalsos campos(estado);
+            return Arranque::ejecuta(estado, campos, HOY, {});
+        };
+        ASSERT_FALSE(arranca());
+        EXPECT_EQ(entorno.columna(consulta), c.esperados);
+        // Once: a second start-up writes nothing.
+        const QByteArray despues = entorno.contenidoBd();
+        ASSERT_FALSE(arranca());
+        EXPECT_EQ(entorno.contenidoBd(), despues);
+    }
+}

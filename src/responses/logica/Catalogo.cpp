@@ -9,20 +9,23 @@ using Consulta = ConsultasCatalogo::Consulta;
 // The statement of each look-up, in the order of ConsultasCatalogo::Consulta.
 const std::array<QString, ConsultasCatalogo::CONSULTAS>& sentencias()
 {
+    // Keys may repeat: each look-up takes the first match in the table's order, whatever index
+    // finds it.
     static const std::array<QString, ConsultasCatalogo::CONSULTAS> SENTENCIAS = [] {
         const QString validacion = QStringLiteral(
             "select erroresm.*, (tipo_errores.tipo_error) as Nombre_te from erroresm, tipo_errores"
-            " where erroresm.tipo_error = ? and erroresm.num_error = ?%1 and erroresm.tipo_error = tipo_errores.num_error");
+            " where erroresm.tipo_error = ? and erroresm.num_error = ?%1 and erroresm.tipo_error = tipo_errores.num_error"
+            " order by erroresm.rowid limit 1");
         const QString colacion = QString::fromLatin1(ComparacionTexto::COLACION);
         return std::array<QString, ConsultasCatalogo::CONSULTAS>{
             validacion.arg(QString()),
             validacion.arg(QStringLiteral(" and reg = ? and campo = ?")),
-            QStringLiteral("select * from erroresb where num_error = ?"),
-            QStringLiteral("select * from erroress where tipo = ? and codigo = ?"),
-            QStringLiteral("select * from erroresa where num_error = ?"),
-            QStringLiteral("select * from erroresc where num_error = ?"),
+            QStringLiteral("select * from erroresb where num_error = ? order by rowid limit 1"),
+            QStringLiteral("select * from erroress where tipo = ? and codigo = ? order by rowid limit 1"),
+            QStringLiteral("select * from erroresa where num_error = ? order by rowid limit 1"),
+            QStringLiteral("select * from erroresc where num_error = ? order by rowid limit 1"),
             QStringLiteral("select * from erroresd where tipo_error = ? collate %1 and consecutivo = ? collate %1"
-                           " and (campo = ? or campo = 0)")
+                           " and (campo = ? or campo = 0) order by rowid limit 1")
                 .arg(colacion),
         };
     }();
@@ -59,6 +62,11 @@ BusquedaCatalogo entradaDe(const Resultado<Recordset>& rs)
 
 ConsultasCatalogo::ConsultasCatalogo(const BaseDatos& bd) : m_bd(bd) {}
 
+const QString& ConsultasCatalogo::sentencia(Consulta consulta)
+{
+    return sentencias()[consulta];
+}
+
 ConsultasCatalogo::~ConsultasCatalogo()
 {
     // The statements go before the transaction ends.
@@ -76,7 +84,7 @@ BusquedaCatalogo ConsultasCatalogo::busca(Consulta consulta, const QVariantList&
         m_lectura.emplace(m_bd);
     std::unique_ptr<ConsultaPreparada>& preparada = m_consultas[consulta];
     if (!preparada)
-        preparada = std::make_unique<ConsultaPreparada>(m_bd, sentencias()[consulta]);
+        preparada = std::make_unique<ConsultaPreparada>(m_bd, sentencia(consulta));
     BusquedaCatalogo busqueda = entradaDe(preparada->primeraFila(valores));
     // A failure is not kept: the next look-up asks again.
     if (busqueda)

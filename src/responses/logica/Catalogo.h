@@ -21,7 +21,7 @@ struct EntradaCatalogo
     int tipo_error = 0;
 };
 
-// The first entry that a look-up finds, in the database's own order; nothing when none matches.
+// The first entry that a look-up finds, in the table's order; nothing when none matches.
 using BusquedaCatalogo = Resultado<std::optional<EntradaCatalogo>>;
 
 namespace Catalogo
@@ -79,6 +79,9 @@ public:
         CARTAS_CUPO,
         CONSULTAS
     };
+
+    // The statement of a look-up, its keys as "?".
+    static const QString& sentencia(Consulta consulta);
 
 private:
     BusquedaCatalogo busca(Consulta consulta, const QVariantList& valores);

@@ -6,11 +6,12 @@
 
 #include <optional>
 
+// One byte a component: a large file's detail holds a span per line.
 struct Color
 {
-    int rojo = 0;
-    int verde = 0;
-    int azul = 0;
+    quint8 rojo = 0;
+    quint8 verde = 0;
+    quint8 azul = 0;
 
     bool operator==(const Color&) const = default;
 };

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -15,6 +17,10 @@ constexpr int DIGITOS_PARTIDA = 3;
 constexpr qsizetype CAMPO_PARTIDA = 4;
 constexpr int CIFRAS_NUMERO = 4;
 constexpr std::u16string_view FLECHA = u" -> ";
+// No mark on a record; a mark's field is kept as 0 or more.
+constexpr qint16 SIN_MARCA = std::numeric_limits<qint16>::min();
+// How many marks ahead their records are found.
+constexpr qsizetype ADELANTO_MARCAS = 8;
 constexpr qsizetype LARGO_FLECHA = qsizetype(FLECHA.size());
 
 // A record that begins with "500" (tested inline: it runs for every record of the file).
@@ -107,7 +113,7 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
     EnvioValidacion envio;
     envio.m_contenido = std::move(*contenido);
     // Most records are short lines of a few dozen characters.
-    envio.m_registros.reserve(envio.m_contenido.size() / 48);
+    envio.m_registros.reserve(std::size_t(envio.m_contenido.size() / 48));
     // The blocks in file order, each with its pedimento's key.
     struct Bloque
     {
@@ -120,10 +126,10 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
     const auto agregaRegistro = [&](QByteArrayView registro) {
         if (abrePedimento(registro)) {
             // Columns 12-18 hold at most seven characters, so every pedimento of the file has a key.
-            bloques.append(Bloque{*Campos::empaqueta(pedimentoDe(registro)), Alcance{0, envio.m_registros.size()}});
+            bloques.append(Bloque{*Campos::empaqueta(pedimentoDe(registro)), Alcance{0, qsizetype(envio.m_registros.size())}});
         }
         ++bloques.last().alcance.cuantos;
-        envio.m_registros.append(registro);
+        envio.m_registros.push_back(registro);
         envio.m_bytesRegistros += registro.size();
     };
     recorreLineas(envio.m_contenido, [&](QByteArrayView linea) {
@@ -159,7 +165,7 @@ Resultado<EnvioValidacion> EnvioValidacion::lee(const QString& ruta)
 
 QByteArrayView EnvioValidacion::registro(qsizetype indice) const
 {
-    return sinSaltoFinal(m_registros[indice]);
+    return sinSaltoFinal(m_registros[std::size_t(indice)]);
 }
 
 qsizetype EnvioValidacion::indiceDe(QByteArrayView pedimento, qint32 linea) const
@@ -199,19 +205,33 @@ QString EnvioValidacion::partidaDe(QByteArrayView campo)
 
 DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
 {
-    // The first mark, in answer order, of each record that a mark points at.
-    QList<qsizetype> primeraMarca(m_registros.size(), -1);
+    // The field of the first mark, in answer order, of each record that a mark points at. Two bytes
+    // a record keep the marks of a large file within the processor's cache, where they land at random.
+    // The record of each mark is found a few marks ahead, and its place asked of memory meanwhile.
+    std::vector<qint16> campoMarcado(m_registros.size(), SIN_MARCA);
+    const qsizetype cuantasMarcas = marcas.size();
+    const auto indiceDeMarca = [&](qsizetype m) { return indiceDe(marcas[m].pedimento, marcas[m].linea); };
+    std::array<qsizetype, ADELANTO_MARCAS> proximos{};
+    for (qsizetype m = 0; m < std::min(ADELANTO_MARCAS, cuantasMarcas); ++m)
+        proximos[std::size_t(m)] = indiceDeMarca(m);
     qsizetype marcados = 0;
-    for (qsizetype m = 0; m < marcas.size(); ++m) {
-        const qsizetype indice = indiceDe(marcas[m].pedimento, marcas[m].linea);
-        if (indice >= 0 && primeraMarca[indice] < 0) {
-            primeraMarca[indice] = m;
+    for (qsizetype m = 0; m < cuantasMarcas; ++m) {
+        qsizetype& proximo = proximos[std::size_t(m % ADELANTO_MARCAS)];
+        const qsizetype indice = proximo;
+        if (m + ADELANTO_MARCAS < cuantasMarcas) {
+            proximo = indiceDeMarca(m + ADELANTO_MARCAS);
+            if (proximo >= 0)
+                anticipa(campoMarcado.data() + proximo);
+        }
+        if (indice >= 0 && campoMarcado[std::size_t(indice)] == SIN_MARCA) {
+            // A field below 1 marks no field: kept as 0, apart from SIN_MARCA.
+            campoMarcado[std::size_t(indice)] = std::max(marcas[m].campo, qint16(0));
             ++marcados;
         }
     }
 
     // The whole text is measured first and written once: "0000 -> ", the record, and "\n\n" between.
-    const qsizetype cuantos = m_registros.size();
+    const qsizetype cuantos = qsizetype(m_registros.size());
     qsizetype largo = cuantos > 0 ? 2 * (cuantos - 1) + m_bytesRegistros + (CIFRAS_NUMERO + LARGO_FLECHA) * cuantos : 0;
     // A fifth digit from 10000 on, a sixth from 100000 on...
     for (qsizetype desde = 10000; desde <= cuantos; desde *= 10)
@@ -233,16 +253,16 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
         p = numero.escribe(p);
         const qsizetype cifras = numero.cifras();
         p = std::copy(FLECHA.begin(), FLECHA.end(), p);
-        p = Campos::escribe(p, m_registros[i]);
+        p = Campos::escribe(p, m_registros[std::size_t(i)]);
         // The number and " ->" are green; the record's text starts after the blank that follows.
         documento.tramos.append(Tramo{inicio, cifras + 3, FormatoTexto{Colores::VERDE, true}});
-        if (primeraMarca[i] < 0)
+        const qint16 campo = campoMarcado[std::size_t(i)];
+        if (campo == SIN_MARCA)
             continue;
         const qsizetype inicioTexto = inicio + cifras + LARGO_FLECHA;
         const QByteArrayView texto = registro(i);
         if (!texto.isEmpty())
             documento.tramos.append(Tramo{inicioTexto, texto.size(), FormatoTexto{Colores::AZUL, true}});
-        const qint16 campo = marcas[primeraMarca[i]].campo;
         if (campo >= 1) {
             if (const auto rojo = tramoDelCampo(texto, inicioTexto, campo))
                 documento.tramos.append(*rojo);

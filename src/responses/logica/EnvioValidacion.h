@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/comun/Anticipa.h"
 #include "platform/comun/Error.h"
 #include "responses/logica/ArchivoRespuesta.h"
 #include "responses/logica/ContextoLectura.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The sent SAAI M3 file that a Validación answer answers, read once into its records: a line that
 // ends with a line feed holds several records, each ending with its line feed; any other line is
@@ -35,12 +37,16 @@ public:
 
     static Resultado<EnvioValidacion> lee(const QString& ruta);
 
-    qsizetype registros() const { return m_registros.size(); }
+    qsizetype registros() const { return qsizetype(m_registros.size()); }
     // The record's bytes without its closing line feed.
     QByteArrayView registro(qsizetype indice) const;
 
     // The index of the línea-th record of the pedimento (its first occurrence), -1 when there is none.
     qsizetype indiceDe(QByteArrayView pedimento, qint32 linea) const;
+
+    // Asks memory for the record's view, or for its bytes, ahead of reading them.
+    void anticipaVista(qsizetype indice) const { anticipa(m_registros.data() + indice); }
+    void anticipaRegistro(qsizetype indice) const { anticipa(m_registros[std::size_t(indice)].data()); }
 
     // Field 4 of the record of that index as the file holds it.
     QByteArrayView campoPartidaDe(qsizetype indice) const;
@@ -71,8 +77,9 @@ private:
     };
 
     QByteArray m_contenido;
-    // Views on m_contenido, each with its closing line feed where it has one.
-    QList<QByteArrayView> m_registros;
+    // Views on m_contenido, each with its closing line feed where it has one (a std::vector: its
+    // append is inlined, and it runs for every record).
+    std::vector<QByteArrayView> m_registros;
     qsizetype m_bytesRegistros = 0;
     QList<Alcance> m_alcances;
     // By the pedimento's bytes packed into one number (Campos::empaqueta).

@@ -1,5 +1,6 @@
 #include "responses/logica/Validacion.h"
 
+#include "platform/comun/Anticipa.h"
 #include "platform/texto/LectorTexto.h"
 #include "responses/logica/Campos.h"
 #include "responses/logica/Catalogo.h"
@@ -128,32 +129,41 @@ struct TextosCarga
     TextosRepetidos partidas;
 };
 
-// The partidas that the rows ask for, read from the sent file in the order of its records once the
-// rows are listed: one pass along the file rather than a jump into it for each row.
+// The partidas that the rows ask for, read from the sent file once the rows are listed, each row's
+// summary made with it. The records and rows of the requests lie far apart in memory: those of a few
+// requests ahead are asked for while the current one is made.
 class Partidas final
 {
+    // How many requests ahead.
+    static constexpr qsizetype ADELANTO = 8;
+
+    static void anticipaFila(const FilaResultado& fila)
+    {
+        anticipa(&fila.desglose);
+        anticipa(&fila.dato[0]);
+        anticipa(&fila.dato[3]);
+        anticipa(&fila.dato[5]);
+    }
+
 public:
     void pide(qsizetype registro, qsizetype fila, bool esError) { m_pedidas.append(Pedida{registro, fila, esError}); }
 
-    // Each asking row's partida, and its summary, which shows it: the fields read in the file's
-    // order, then the rows written in theirs.
+    // Each asking row's partida, and its summary, which shows it.
     void completa(const EnvioValidacion& envio, TextosCarga& textos, QList<FilaResultado>& filas)
     {
-        // Each request as its record and its place in one number, sorted as numbers.
-        constexpr int BITS_LUGAR = 32;
-        QList<quint64> orden;
-        orden.reserve(m_pedidas.size());
-        for (qsizetype k = 0; k < m_pedidas.size(); ++k)
-            orden.append((quint64(m_pedidas[k].registro) << BITS_LUGAR) | quint64(k));
-        std::sort(orden.begin(), orden.end());
-        QList<QByteArrayView> campos(m_pedidas.size());
-        for (const quint64 o : std::as_const(orden))
-            campos[qsizetype(o & 0xFFFFFFFFu)] = envio.campoPartidaDe(qsizetype(o >> BITS_LUGAR));
-        for (qsizetype k = 0; k < m_pedidas.size(); ++k) {
-            const QByteArrayView campo = campos[k];
-            FilaResultado& fila = filas[m_pedidas[k].fila];
+        const qsizetype cuantas = m_pedidas.size();
+        for (qsizetype k = 0; k < cuantas; ++k) {
+            if (k + 2 * ADELANTO < cuantas)
+                envio.anticipaVista(m_pedidas[k + 2 * ADELANTO].registro);
+            if (k + ADELANTO < cuantas) {
+                envio.anticipaRegistro(m_pedidas[k + ADELANTO].registro);
+                anticipaFila(filas[m_pedidas[k + ADELANTO].fila]);
+            }
+            const Pedida& pedida = m_pedidas[k];
+            const QByteArrayView campo = envio.campoPartidaDe(pedida.registro);
+            FilaResultado& fila = filas[pedida.fila];
             fila.dato[5] = textos.partidas.de(campo, [campo] { return EnvioValidacion::partidaDe(campo); });
-            fila.desglose = resumen(fila, m_pedidas[k].esError);
+            fila.desglose = resumen(fila, pedida.esError);
         }
         m_pedidas.clear();
     }

@@ -4,6 +4,7 @@
 #include "platform/texto/CodigoWindows.h"
 #include "shell/logica/Ayudas.h"
 #include "shell/logica/DatosConfiguracion.h"
+#include "shell/logica/IndicesCatalogo.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,5 +213,8 @@ Fallo Arranque::ejecuta(EstadoCompartido& estado, CamposConfiguracion& campos, c
     estado.Dir_sagin = *textos[4];
     estado.Dir_update = *textos[5];
     estado.DiaJuliano = Dia_Juliano(hoy);
+    // A database made before the catalogue's indexes gets them once start-up has succeeded. Without
+    // them the look-ups still work, only slower, so a failure is not reported.
+    IndicesCatalogo::crea(estado.Conexion);
     return std::nullopt;
 }

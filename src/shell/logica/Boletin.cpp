@@ -25,7 +25,7 @@ Resultado<Boletin::Texto> Boletin::compone(const QByteArray& linea, const BaseDa
                 return Error{NumeroError::TIPOS_NO_COINCIDEN,
                              QStringLiteral("No coinciden los tipos: el código de noticia '%1' no es un número entero.")
                                  .arg(CodigoWindows::decodifica(campo))};
-            const auto rs = bd.consulta(QStringLiteral("select texto from informacion where codigo = ?"), {codigo});
+            const auto rs = bd.consulta(QStringLiteral("select texto from informacion where codigo = ? order by rowid limit 1"), {codigo});
             if (!rs)
                 return rs.error();
             if (!rs->vacio())
