@@ -1,6 +1,6 @@
 #include "EntornoActualizacion.h"
 #include "catalogue/logica/InstalaEdicion.h"
-#include "catalogue/logica/LectorAccess.h"
+#include "catalogue/logica/LectorAccessAislado.h"
 #include "responses/logica/Catalogo.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +24,15 @@ TEST(IndicesEdicion, laInstalacionDeUnaEdicionConservaLosIndicesYLasBusquedasDan
     BdPrueba::ejecutaSql(entorno.rutaBd(), BdPrueba::catalogoMuestra());
     EstadoCompartido& estado = *entorno.estado;
     ASSERT_EQ(estado.rsParametros.carga(estado.Conexion), std::nullopt);
-    const auto edicion = leeEdicionAccess(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")));
-    ASSERT_TRUE(edicion.ok());
+    const auto edicion = [](ReceptorEdicion& receptor) {
+        return LectorAccessAislado::lee(FixturasCatalogo::ruta(QStringLiteral("ACTE0002.mdb")), receptor);
+    };
     const QString consultaIndices =
         QStringLiteral("select name || ' ' || sql from sqlite_master where type = 'index' order by name");
     const QStringList indices = entorno.columna(consultaIndices);
     ASSERT_EQ(indices.size(), 7);
 
-    ASSERT_EQ(InstalaEdicion::instala(estado.Conexion, *edicion, estado.rsParametros, 2), std::nullopt);
+    ASSERT_EQ(InstalaEdicion::instala(estado.Conexion, edicion, estado.rsParametros, 2), std::nullopt);
 
     EXPECT_EQ(entorno.columna(consultaIndices), indices);
     using Catalogo::RegistroCampo;

@@ -84,6 +84,11 @@ TEST_F(InstalaEdicionTest, unaTablaQueFaltaSeCreaConLaDefinicionDelEsquema)
               definiciones);
     EXPECT_EQ(filas(QStringLiteral("erroresa")), FixturasCatalogo::filasEdicion(QStringLiteral("ERRORESA")));
     EXPECT_EQ(filas(QStringLiteral("informacion")), FixturasCatalogo::filasEdicion(QStringLiteral("INFORMACION")));
+    // With their look-up indexes, as a new database has them.
+    const QString indices = QStringLiteral(
+        "select sql from sqlite_master where type = 'index' and lower(tbl_name) in ('erroresa', 'informacion') order by name");
+    EXPECT_EQ(columna(indices), BdPrueba::consultaColumna(nueva, indices));
+    EXPECT_EQ(columna(indices).size(), 2);
 }
 
 TEST_F(InstalaEdicionTest, unValorQueLaBaseNoAceptaNoInstalaNada)

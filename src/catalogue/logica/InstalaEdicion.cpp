@@ -2,6 +2,7 @@
 
 #include "catalogue/logica/EsquemaBd.h"
 #include "catalogue/logica/NumerosActualizacion.h"
+#include "shell/logica/IndicesCatalogo.h"
 
 #include <QStringList>
 
@@ -130,6 +131,9 @@ Fallo InstalaEdicion::instala(const BaseDatos& bd, const FuenteEdicion& fuente, 
             return f;
         if (Fallo f = instalador.termina())
             return f;
+        // A table made anew above gets its look-up indexes; those that exist stay as they are.
+        if (Fallo f = IndicesCatalogo::crea(bd))
+            return conContexto(*f, QStringLiteral("No se pudieron crear los índices del catálogo"));
         fila.asigna(u"vererr", edicion);
         return fila.actualiza(bd);
     });
