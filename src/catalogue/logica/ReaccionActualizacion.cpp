@@ -18,7 +18,7 @@ ReaccionActualizacion ReaccionesActualizacion::reaccion(const Error& error, int 
     case 1015:
         return {true, Avisos::Icono::Critico, QStringLiteral("Usuario o Password no aceptado"), Avisos::TITULO};
     case NumeroFtp::SIN_CONEXION:
-        return {true, Avisos::Icono::Critico, MensajesServidor::sinConexion(tipoAcceso), Avisos::TITULO};
+        return {true, Avisos::Icono::Critico, MensajesServidor::sinConexion(tipoAcceso, error), Avisos::TITULO};
     default:
         break;
     }

@@ -93,6 +93,9 @@ QString texto(int codigo)
     return QStringLiteral("Falla en la comunicación FTP");
 }
 
+const QString DEMASIADAS_CONEXIONES =
+    QStringLiteral("El servidor rechazó la conexión porque hay demasiadas conexiones abiertas desde esta dirección");
+
 QString conCodigo(const QString& descripcion, int codigoCurl)
 {
     return descripcion + QStringLiteral(" (código curl %1)").arg(codigoCurl);
@@ -145,10 +148,12 @@ Error nombreInvalido(const QString& nombre)
 
 Error demasiadasConexiones(int codigoCurl)
 {
-    return {NumeroFtp::SIN_CONEXION, conCodigo(QStringLiteral("El servidor rechazó la conexión porque hay "
-                                                              "demasiadas conexiones abiertas desde "
-                                                              "esta dirección"),
-                                               codigoCurl)};
+    return {NumeroFtp::SIN_CONEXION, conCodigo(DEMASIADAS_CONEXIONES, codigoCurl)};
+}
+
+bool esDemasiadasConexiones(const Error& error)
+{
+    return error.numero == NumeroFtp::SIN_CONEXION && error.descripcion.startsWith(DEMASIADAS_CONEXIONES);
 }
 
 Error sinModoPasivo(const QString& rutaRemota, int codigoCurl)

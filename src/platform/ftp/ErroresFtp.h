@@ -38,6 +38,7 @@ Error estancada(const QString& rutaRemota);
 Error nombreInvalido(const QString& nombre);
 // The server turned the connection away for the connections already open from this address.
 Error demasiadasConexiones(int codigoCurl);
+bool esDemasiadasConexiones(const Error& error);
 // Passive mode refused, and the transfer in active mode failed too.
 Error sinModoPasivo(const QString& rutaRemota, int codigoCurl);
 // An upload that failed after part of the file went out; borrada: that part was deleted from the server.

@@ -1,5 +1,7 @@
 #include "shell/logica/MensajesServidor.h"
 
+#include "platform/ftp/ErroresFtp.h"
+
 QString MensajesServidor::usuarioNoAceptado()
 {
     return QStringLiteral("El Usuario o Contraseña no aceptado");
@@ -9,6 +11,14 @@ QString MensajesServidor::sinConexion(int tipoAcceso)
 {
     return QStringLiteral("No hay conexión al servidor de QUEMBRAL\n\n%1 o tu Contraseña de Acceso")
         .arg(tipoAcceso == 0 ? QStringLiteral("Revisa tu Zuvuzo Telefónico") : QStringLiteral("Revisa tu Conexión de Red"));
+}
+
+QString MensajesServidor::sinConexion(int tipoAcceso, const Error& causa)
+{
+    if (!ErrorFtp::esDemasiadasConexiones(causa))
+        return sinConexion(tipoAcceso);
+    return QStringLiteral("No hay conexión al servidor de QUEMBRAL\n\n%1.\nEspera un momento e inténtalo de nuevo.")
+        .arg(causa.descripcion);
 }
 
 QString MensajesServidor::general(const Error& error)

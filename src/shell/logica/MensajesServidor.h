@@ -10,6 +10,9 @@ namespace MensajesServidor
 QString usuarioNoAceptado();
 // With the hint at the telephone link (access type 0) or the network (any other value).
 QString sinConexion(int tipoAcceso);
+// The same for the failure that left no connection: where the server turned the connection away (too
+// many connections from this address), that reason in place of the hint.
+QString sinConexion(int tipoAcceso, const Error& causa);
 // "Error No. <n>", a line break, "Descripcion: <descripcion>".
 QString general(const Error& error);
 // Another action is using the same connection to the server.

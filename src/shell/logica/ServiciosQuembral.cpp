@@ -82,7 +82,7 @@ void ServiciosQuembral::Actualiza_Boletin(bool boton, ClienteFtp& ftp, EstadoCom
             // Ended under the refresh (its send run's window closed, the program ending): nothing to say.
         } else if (sinConexion) {
             if (boton)
-                avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)));
+                avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado), *fallo));
         } else if (esAccesoNegado(n)) {
             if (boton)
                 avisos.error(MensajesServidor::usuarioNoAceptado());
@@ -147,7 +147,7 @@ void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado
     } else if (esAccesoNegado(fallo->numero)) {
         avisos.error(MensajesServidor::usuarioNoAceptado() + QStringLiteral("\n\n") + noEnviado);
     } else if (fallo->numero == NumeroFtp::SIN_CONEXION) {
-        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado)) + QStringLiteral("\n\n") + noEnviado);
+        avisos.error(MensajesServidor::sinConexion(tipoAcceso(estado), *fallo) + QStringLiteral("\n\n") + noEnviado);
     } else {
         Error e = *fallo;
         e.descripcion = noEnviado + QLatin1Char(' ') + e.descripcion;

@@ -67,7 +67,7 @@ QString falloConAcceso(const Error& error, int tipoAcceso, const QString& acceso
     case 1015:
         return accesoNegado;
     case NumeroFtp::SIN_CONEXION:
-        return MensajesServidor::sinConexion(tipoAcceso);
+        return MensajesServidor::sinConexion(tipoAcceso, error);
     default:
         return MensajesServidor::general(error);
     }
