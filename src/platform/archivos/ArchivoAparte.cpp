@@ -96,10 +96,8 @@ bool ArchivoAparte::abre(std::optional<QFileDevice::Permissions> permisos)
 {
     const QFileInfo destino(m_destino);
     limpiaRestos(destino.absolutePath());
-    // Hidden, so that no file list shows it while it is written.
-    const QString base = destino.absolutePath() + QStringLiteral("/.") + destino.fileName() + QLatin1Char('.');
     for (int i = 0; i < INTENTOS; ++i) {
-        const QString nombre = base + QString::number(QRandomGenerator::global()->generate(), 36) + SUFIJO;
+        const QString nombre = nombreDePaso(destino.absolutePath(), destino.fileName());
         m_archivo.setFileName(nombre);
         // NewOnly is O_CREAT|O_EXCL: the system creates the file for this call alone, or fails, and
         // never opens through a link that stands at the name.
@@ -201,6 +199,13 @@ bool mueveAsegurado(const QString& origen, const QString& destino)
 {
     limpiaRestos(QFileInfo(destino).absolutePath());
     return aseguraEnDisco(origen) && !renombra(origen, destino);
+}
+
+QString nombreDePaso(const QString& carpeta, const QString& nombre)
+{
+    // Hidden, so that no file list shows it while it is written.
+    return carpeta + QStringLiteral("/.") + nombre + QLatin1Char('.') +
+           QString::number(QRandomGenerator::global()->generate(), 36) + SUFIJO;
 }
 
 void limpiaRestos(const QString& carpeta)

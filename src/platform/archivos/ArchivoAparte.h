@@ -75,6 +75,10 @@ bool aseguraEnDisco(const QString& ruta);
 // false, with nothing changed, when it cannot (the two are on different disks, say).
 bool mueveAsegurado(const QString& origen, const QString& destino);
 
+// A fresh hidden name for a passing file of the given name in the folder: ".<nombre>.<random>.zvtmp",
+// the form that limpiaRestos knows as this program's own.
+QString nombreDePaso(const QString& carpeta, const QString& nombre);
+
 // Removes from the folder the passing files that runs of this user left behind (killed mid-way) and
 // that nobody has written for some minutes; another user's files, links and folders stay. Once a run
 // for each folder: later calls for it do nothing.

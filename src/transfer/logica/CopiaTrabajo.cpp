@@ -1,9 +1,10 @@
 #include "transfer/logica/CopiaTrabajo.h"
 
+#include "platform/archivos/ArchivoAparte.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace
 {
@@ -26,11 +27,11 @@ Fallo CopiaTrabajo::crea()
     if (!QFileInfo(m_carpeta).isDir())
         return Error{NumeroError::DISPOSITIVO_NO_DISPONIBLE,
                      QStringLiteral("No se encuentra la carpeta de trabajo %1.").arg(QDir::toNativeSeparators(m_carpeta))};
-    const QString base = m_carpeta + QStringLiteral("/.") + m_nombre + QLatin1Char('.');
+    // Work copies that a killed run left here go first.
+    limpiaRestos(m_carpeta);
     QString motivo;
     for (int i = 0; i < INTENTOS; ++i) {
-        const QString ruta =
-            base + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".zvtrabajo");
+        const QString ruta = nombreDePaso(m_carpeta, m_nombre);
         QFile archivo(ruta);
         // NewOnly: a name that anyone made first is never taken.
         if (archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
