@@ -2,6 +2,7 @@
 
 #include "platform/avisos/Avisos.h"
 #include "platform/widgets/TickerNoticias.h"
+#include "platform/widgets/Twips.h"
 #include "shell/logica/Arranque.h"
 #include "shell/logica/ServiciosQuembral.h"
 #include "shell/ventanas/Imagenes.h"
@@ -44,7 +45,7 @@ frmPrincipal::~frmPrincipal()
 
 void frmPrincipal::construyeUi()
 {
-    resize(12480 / TWIPS_POR_PIXEL, 7755 / TWIPS_POR_PIXEL);
+    resize(Twips::px(12480), Twips::px(7755));
     construyeBarra();
     ui.centro = new QWidget(this);
     auto* columna = new QVBoxLayout(ui.centro);
@@ -125,7 +126,8 @@ Fallo frmPrincipal::Form_Load()
     setWindowTitle(Arranque::tituloVentana(m_estado.NumPatente, m_estado.rsParametros.texto(u"Agente")));
     ponPanel(3, Arranque::textoDiaJuliano(m_estado.DiaJuliano));
     ui.imgPrincipal->setPixmap(Imagenes::fondo(1));
-    ui.imgPrincipal->resize(6500 / TWIPS_POR_PIXEL, 4800 / TWIPS_POR_PIXEL);
+    // One picture is 6500 by 4800 twips.
+    ui.imgPrincipal->resize(Twips::px(6500), Twips::px(4800));
     Form_Resize();
     return std::nullopt;
 }

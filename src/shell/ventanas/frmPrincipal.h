@@ -28,9 +28,6 @@ class frmPrincipal final : public QMainWindow
     Q_DISABLE_COPY_MOVE(frmPrincipal)
 
 public:
-    // One picture is 6500 by 4800 twips; 15 twips to a pixel at 96 dpi.
-    static constexpr int TWIPS_POR_PIXEL = 15;
-
     frmPrincipal(EstadoCompartido& estado, Avisos& avisos, std::function<QDate()> hoy,
                  std::unique_ptr<ClienteFtp> eftpPrincipal, QWidget* padre = nullptr);
     ~frmPrincipal() override;
