@@ -27,11 +27,12 @@ if [ ${#faltan[@]} -gt 0 ]; then
     [ -z "$puesta" ] || $sudo_cmd rm -f "$politica"
     [ "$estado" -eq 0 ] || exit "$estado"
 fi
-# Nor does proftpd run as a service later: stopped and disabled where the system has one.
-if [ -d /run/systemd/system ] && command -v systemctl >/dev/null; then
-    if systemctl is-enabled --quiet proftpd 2>/dev/null || systemctl is-active --quiet proftpd 2>/dev/null; then
+# Nor does the proftpd installed here for the tests run as a service later; one the machine had
+# before is left as it was.
+if [[ " ${faltan[*]} " == *" proftpd-core "* ]]; then
+    if [ -d /run/systemd/system ] && command -v systemctl >/dev/null; then
         $sudo_cmd systemctl disable --now proftpd >/dev/null 2>&1 || true
+    elif [ -x /etc/init.d/proftpd ] && [ -s /run/proftpd.pid ]; then
+        $sudo_cmd /etc/init.d/proftpd stop >/dev/null 2>&1 || true
     fi
-elif [ -x /etc/init.d/proftpd ] && [ -s /run/proftpd.pid ]; then
-    $sudo_cmd /etc/init.d/proftpd stop >/dev/null 2>&1 || true
 fi
