@@ -145,6 +145,13 @@ struct FilasPar
     }
 };
 
+// The look-up indexes of a database file, by name.
+QStringList indices(const QString& ruta)
+{
+    return BdPrueba::consultaColumna(
+        ruta, QStringLiteral("select name from sqlite_master where type = 'index' and sql is not null order by name"));
+}
+
 bool instalaPrograma(const Plantilla& p, const ContenidoEdicion& c)
 {
     BaseDatos bd(QStringLiteral("bench"));
@@ -169,6 +176,12 @@ void InstalaContraParC_50000(benchmark::State& state)
     double mejorPrograma = std::numeric_limits<double>::infinity();
     double mejorPar = mejorPrograma;
     const QByteArray copia = p.copia.toUtf8();
+    // Both sides work on the schema's look-up indexes, and each leaves them as they were.
+    const QStringList esquema = indices(p.base);
+    if (!esquema.contains(QStringLiteral("erroresm_clave"))) {
+        state.SkipWithError("la base no tiene los índices del esquema");
+        return;
+    }
     for (auto _ : state) {
         p.renueva();
         const auto t0 = std::chrono::steady_clock::now();
@@ -177,6 +190,10 @@ void InstalaContraParC_50000(benchmark::State& state)
             return;
         }
         const auto t1 = std::chrono::steady_clock::now();
+        if (indices(p.copia) != esquema) {
+            state.SkipWithError("la instalación dejó la base sin sus índices");
+            return;
+        }
         p.renueva();
         const auto t2 = std::chrono::steady_clock::now();
         if (par_instala(copia.constData(), par.filas.data(), int(par.filas.size()), 2) != 0) {
@@ -184,6 +201,10 @@ void InstalaContraParC_50000(benchmark::State& state)
             return;
         }
         const auto t3 = std::chrono::steady_clock::now();
+        if (indices(p.copia) != esquema) {
+            state.SkipWithError("el par dejó la base sin sus índices");
+            return;
+        }
         mejorPrograma = std::min(mejorPrograma, milisegundos(t1 - t0));
         mejorPar = std::min(mejorPar, milisegundos(t3 - t2));
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());

@@ -113,6 +113,32 @@ TEST_F(ValidacionTest, filasDeUnaRespuestaCompleta)
     comparaFilas(c.filas, filasEsperadas(QStringLiteral("007"), QStringLiteral("002")));
 }
 
+TEST_F(ValidacionTest, muchosValoresDistintosCadaFilaConLosSuyos)
+{
+    // Hundreds of values of each field, met again out of order: each row shows its own record's.
+    QByteArray contenido = "RESULTADO\r\n";
+    QList<FilaResultado> esperadas{fila("", "", QStringLiteral("RESULTADO"))};
+    for (int k = 0; k < 700; ++k) {
+        const QByteArray ped = QByteArray::number(1000000 + (k * 37) % 400);
+        const QByteArray reg = QByteArray::number(100 + (k * 13) % 900);
+        const QByteArray linea = QByteArray::number((k * 7) % 10000).rightJustified(4, '0');
+        const QByteArray tipo = QByteArray::number(k % 10);
+        const QByteArray campo = QByteArray::number((k * 3) % 100).rightJustified(2, '0');
+        const QByteArray numero = QByteArray::number((k * 11) % 100).rightJustified(2, '0');
+        contenido += "E" + ped + reg + linea + tipo + campo + numero + "\r\n";
+        const QString desglose = u(u"Tipo:%1 - Registro:%2 - Campo:%3 - Número:%4 - Línea:%5")
+                                     .arg(QString::fromLatin1(tipo), QString::fromLatin1(reg), QString::fromLatin1(campo),
+                                          QString::fromLatin1(numero), QString::fromLatin1(linea));
+        esperadas.append(fila("ERROR", ped.constData(), desglose,
+                              {QString::fromLatin1(reg), QString::fromLatin1(linea), QString::fromLatin1(tipo),
+                               QString::fromLatin1(campo), QString::fromLatin1(numero)}));
+    }
+    e.escribe(e.valRec(), QStringLiteral("m1234001.err"), contenido);
+    const CargaRevision c = carga();
+    EXPECT_FALSE(c.fallo) << c.mensaje().toStdString();
+    comparaFilas(c.filas, esperadas);
+}
+
 TEST_F(ValidacionTest, detalleNumeradoConMarcas)
 {
     e.copia(QStringLiteral("m1234001.err"), e.valRec());

@@ -66,17 +66,6 @@ QByteArrayView Campos::campoOColaDe(QByteArrayView linea, qsizetype n)
     return cierra < 0 ? linea.sliced(inicio) : linea.sliced(inicio, cierra - inicio);
 }
 
-std::optional<quint64> Campos::empaqueta(QByteArrayView bytes)
-{
-    constexpr qsizetype MAS_LARGO = 7;
-    if (bytes.size() > MAS_LARGO)
-        return std::nullopt;
-    quint64 k = quint64(bytes.size());
-    for (const char c : bytes)
-        k = (k << 8) | static_cast<unsigned char>(c);
-    return k;
-}
-
 qsizetype Campos::posicionBarra(QByteArrayView texto, qsizetype n)
 {
     if (n < 1)

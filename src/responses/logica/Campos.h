@@ -55,7 +55,17 @@ QByteArrayView campoOColaDe(QByteArrayView linea, qsizetype n);
 
 // Up to seven bytes packed into one number, their count first, so that no two such texts share it;
 // nothing for a longer text. A key for the short fields that repeat from record to record.
-std::optional<quint64> empaqueta(QByteArrayView bytes);
+// Inline: it runs several times for every record of an answer.
+inline std::optional<quint64> empaqueta(QByteArrayView bytes)
+{
+    constexpr qsizetype MAS_LARGO = 7;
+    if (bytes.size() > MAS_LARGO)
+        return std::nullopt;
+    quint64 k = quint64(bytes.size());
+    for (const char c : bytes)
+        k = (k << 8) | static_cast<unsigned char>(c);
+    return k;
+}
 
 // The 0-based position of the n-th "|" (n from 1) in the text, -1 when it has fewer.
 qsizetype posicionBarra(QByteArrayView texto, qsizetype n);

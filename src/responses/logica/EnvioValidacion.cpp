@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -45,17 +46,21 @@ QByteArrayView sinSaltoFinal(QByteArrayView registro)
 class Numeracion final
 {
 public:
-    Numeracion() { std::fill(m_cifras.end() - m_largo, m_cifras.end(), u'0'); }
+    Numeracion()
+    {
+        std::fill(fin() - m_largo, fin(), u'0');
+        std::copy(FLECHA.begin(), FLECHA.end(), fin());
+    }
 
     void siguiente()
     {
-        for (auto c = m_cifras.end() - 1;; --c) {
+        for (auto c = fin() - 1;; --c) {
             if (*c != u'9') {
                 ++*c;
                 return;
             }
             *c = u'0';
-            if (c == m_cifras.end() - m_largo) {
+            if (c == fin() - m_largo) {
                 *--c = u'1';
                 ++m_largo;
                 return;
@@ -63,11 +68,28 @@ public:
         }
     }
     qsizetype cifras() const { return m_largo; }
-    char16_t* escribe(char16_t* destino) const { return std::copy(m_cifras.end() - m_largo, m_cifras.end(), destino); }
+    // The number and " -> ". Up to eight digits in two copies of fixed size, which the compiler
+    // inlines: the first ends within the arrow, as the number has at least CIFRAS_NUMERO digits.
+    char16_t* escribeConFlecha(char16_t* destino) const
+    {
+        const char16_t* desde = fin() - m_largo;
+        if (m_largo <= FIJO) {
+            std::memcpy(destino, desde, FIJO * sizeof(char16_t));
+            std::memcpy(destino + m_largo, fin(), LARGO_FLECHA * sizeof(char16_t));
+        } else {
+            std::copy(desde, fin() + LARGO_FLECHA, destino);
+        }
+        return destino + m_largo + LARGO_FLECHA;
+    }
 
 private:
-    // Right-aligned; far more digits than any file has records.
-    std::array<char16_t, 20> m_cifras{};
+    static constexpr qsizetype FIJO = CIFRAS_NUMERO + LARGO_FLECHA;
+    // Digits right-aligned up to FIN, the arrow after them; far more digits than any file has records.
+    static constexpr qsizetype FIN = 20;
+    char16_t* fin() { return m_cifras.data() + FIN; }
+    const char16_t* fin() const { return m_cifras.data() + FIN; }
+
+    std::array<char16_t, FIN + LARGO_FLECHA> m_cifras{};
     qsizetype m_largo = CIFRAS_NUMERO;
 };
 
@@ -250,9 +272,8 @@ DocumentoDetalle EnvioValidacion::detalle(const QList<Marca>& marcas) const
         }
         const qsizetype inicio = p - principio;
         numero.siguiente();
-        p = numero.escribe(p);
+        p = numero.escribeConFlecha(p);
         const qsizetype cifras = numero.cifras();
-        p = std::copy(FLECHA.begin(), FLECHA.end(), p);
         p = Campos::escribe(p, m_registros[std::size_t(i)]);
         // The number and " ->" are green; the record's text starts after the blank that follows.
         documento.tramos.append(Tramo{inicio, cifras + 3, FormatoTexto{Colores::VERDE, true}});

@@ -13,6 +13,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -107,9 +108,13 @@ public:
         const std::optional<quint64> clave = Campos::empaqueta(bytes);
         if (!clave)
             return hazTexto();
+        Reciente& reciente = m_recientes[std::size_t((*clave * MEZCLA) >> (64 - BITS_RECIENTES))];
+        if (reciente.clave == *clave)
+            return reciente.texto;
         auto hecho = m_textos.constFind(*clave);
         if (hecho == m_textos.cend())
             hecho = m_textos.insert(*clave, hazTexto());
+        reciente = {*clave, *hecho};
         return *hecho;
     }
     QString de(QByteArrayView bytes)
@@ -118,6 +123,16 @@ public:
     }
 
 private:
+    // A few values seen lately, each in its slot, asked before the hash: most fields repeat few values.
+    static constexpr int BITS_RECIENTES = 6;
+    static constexpr quint64 MEZCLA = 0x9E3779B97F4A7C15ull;
+    struct Reciente
+    {
+        // No packed field has every bit set.
+        quint64 clave = ~quint64(0);
+        QString texto;
+    };
+    std::array<Reciente, std::size_t(1) << BITS_RECIENTES> m_recientes;
     QHash<quint64, QString> m_textos;
 };
 
