@@ -1,5 +1,7 @@
 #include "platform/archivos/ListaArchivos.h"
 
+#include "platform/texto/Comodines.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -19,40 +21,13 @@ QList<char32_t> pliega(QStringView texto)
     return caracteres;
 }
 
-bool coincidePlegado(const QList<char32_t>& nombre, const QList<char32_t>& patron)
-{
-    constexpr qsizetype NINGUNA = -1;
-    qsizetype i = 0;
-    qsizetype j = 0;
-    // The last star seen, and the first character of the name it has not taken yet: on a mismatch
-    // the star takes one more character. An earlier star never has to give any back.
-    qsizetype estrella = NINGUNA;
-    qsizetype siguiente = 0;
-    while (i < nombre.size()) {
-        if (j < patron.size() && patron[j] == ESTRELLA) {
-            estrella = j++;
-            siguiente = i;
-        } else if (j < patron.size() && (patron[j] == INTERROGACION || patron[j] == nombre[i])) {
-            ++i;
-            ++j;
-        } else if (estrella != NINGUNA) {
-            j = estrella + 1;
-            i = ++siguiente;
-        } else {
-            return false;
-        }
-    }
-    while (j < patron.size() && patron[j] == ESTRELLA)
-        ++j;
-    return j == patron.size();
-}
 } // namespace
 
 bool coincideConPatron(QStringView nombre, QStringView patron)
 {
     if (patron == u"*.*")
         return true;
-    return coincidePlegado(pliega(nombre), pliega(patron));
+    return Comodines::coincide(pliega(nombre), pliega(patron), ESTRELLA, INTERROGACION);
 }
 
 QStringList listaArchivos(const QString& carpeta, const QString& patrones)

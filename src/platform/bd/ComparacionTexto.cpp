@@ -1,5 +1,7 @@
 #include "platform/bd/ComparacionTexto.h"
 
+#include "platform/texto/Comodines.h"
+
 #include <sqlite3.h>
 
 QString ComparacionTexto::pliega(const QString& texto)
@@ -14,33 +16,6 @@ int ComparacionTexto::compara(const QString& a, const QString& b)
 
 namespace
 {
-// Greedy match that on a mismatch goes back only to the last "%": what an earlier "%" could still
-// take, the last one takes too. At most text × pattern steps.
-bool comoPlegado(const QString& t, const QString& p)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    qsizetype ultimoPorcentaje = -1;
-    qsizetype reanudaEn = 0;
-    while (i < t.size()) {
-        if (j < p.size() && p[j] == QLatin1Char('%')) {
-            ultimoPorcentaje = ++j;
-            reanudaEn = i;
-        } else if (j < p.size() && (p[j] == QLatin1Char('_') || p[j] == t[i])) {
-            ++i;
-            ++j;
-        } else if (ultimoPorcentaje >= 0) {
-            j = ultimoPorcentaje;
-            i = ++reanudaEn;
-        } else {
-            return false;
-        }
-    }
-    while (j < p.size() && p[j] == QLatin1Char('%'))
-        ++j;
-    return j == p.size();
-}
-
 QString textoDe(sqlite3_value* valor)
 {
     const auto* datos = static_cast<const char16_t*>(sqlite3_value_text16(valor));
@@ -68,7 +43,7 @@ void funcionLike(sqlite3_context* contexto, int argc, sqlite3_value** argv)
 
 bool ComparacionTexto::como(const QString& texto, const QString& patron)
 {
-    return comoPlegado(pliega(texto), pliega(patron));
+    return Comodines::coincide(pliega(texto), pliega(patron), QChar(u'%'), QChar(u'_'));
 }
 
 bool ComparacionTexto::registra(sqlite3* bd)
