@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/archivos/ArchivoAparte.h"
 #include "platform/comun/Error.h"
 #include "platform/rutas/MapaRutas.h"
 
@@ -12,7 +13,6 @@ class CopiaTrabajo final
 {
 public:
     CopiaTrabajo(const MapaRutas& rutas, const QString& nombre);
-    ~CopiaTrabajo();
     CopiaTrabajo(const CopiaTrabajo&) = delete;
     CopiaTrabajo& operator=(const CopiaTrabajo&) = delete;
 
@@ -23,5 +23,7 @@ public:
 private:
     QString m_carpeta;
     QString m_nombre;
+    // Removes the copy when it goes.
+    ArchivoAparte m_archivo;
     QString m_ruta;
 };
