@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -182,32 +183,35 @@ void InstalaContraParC_50000(benchmark::State& state)
         state.SkipWithError("la base no tiene los índices del esquema");
         return;
     }
+    // One side's install on a fresh copy: its time, or nothing (the benchmark skipped with why).
+    const auto mide = [&](const auto& instala, const char* falla,
+                          const char* sinIndices) -> std::optional<std::chrono::steady_clock::duration> {
+        p.renueva();
+        const auto inicio = std::chrono::steady_clock::now();
+        if (!instala()) {
+            state.SkipWithError(falla);
+            return std::nullopt;
+        }
+        const auto fin = std::chrono::steady_clock::now();
+        if (indices(p.copia) != esquema) {
+            state.SkipWithError(sinIndices);
+            return std::nullopt;
+        }
+        return fin - inicio;
+    };
     for (auto _ : state) {
-        p.renueva();
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!instalaPrograma(p, c)) {
-            state.SkipWithError("la instalación falló");
+        const auto programa = mide([&] { return instalaPrograma(p, c); }, "la instalación falló",
+                                   "la instalación dejó la base sin sus índices");
+        if (!programa)
             return;
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        if (indices(p.copia) != esquema) {
-            state.SkipWithError("la instalación dejó la base sin sus índices");
+        const auto delPar = mide(
+            [&] { return par_instala(copia.constData(), par.filas.data(), int(par.filas.size()), 2) == 0; },
+            "el par falló", "el par dejó la base sin sus índices");
+        if (!delPar)
             return;
-        }
-        p.renueva();
-        const auto t2 = std::chrono::steady_clock::now();
-        if (par_instala(copia.constData(), par.filas.data(), int(par.filas.size()), 2) != 0) {
-            state.SkipWithError("el par falló");
-            return;
-        }
-        const auto t3 = std::chrono::steady_clock::now();
-        if (indices(p.copia) != esquema) {
-            state.SkipWithError("el par dejó la base sin sus índices");
-            return;
-        }
-        mejorPrograma = std::min(mejorPrograma, milisegundos(t1 - t0));
-        mejorPar = std::min(mejorPar, milisegundos(t3 - t2));
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        mejorPrograma = std::min(mejorPrograma, milisegundos(*programa));
+        mejorPar = std::min(mejorPar, milisegundos(*delPar));
+        state.SetIterationTime(std::chrono::duration<double>(*programa).count());
     }
     state.counters["programa_ms"] = mejorPrograma;
     state.counters["par_c_ms"] = mejorPar;
