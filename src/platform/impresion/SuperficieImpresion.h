@@ -43,6 +43,13 @@ public:
         int tamano = 0; // tenths of a point
         int estilo = 0;
         int color = 0;
+
+        friend bool operator==(const Fuente&, const Fuente&) = default;
+        // The same face, size and style: texts measure the same, whatever their colour.
+        bool mismaLetra(const Fuente& otra) const
+        {
+            return nombre == otra.nombre && tamano == otra.tamano && estilo == otra.estilo;
+        }
     };
 
     virtual ~SuperficieImpresion() = default;
