@@ -29,7 +29,6 @@ public:
     // The width of a line, in characters, by which the count of a wrapped text is read.
     static constexpr int CARACTERES_POR_LINEA = 115;
     static constexpr int ALTO_A4 = 2970;
-    static constexpr int ALTO_CARTA = 2794;
 
     // The lines that a count of Escribe_Texto_Ajustado stands for: 1 for 0.
     static int lineasDeCuenta(int cuenta)
