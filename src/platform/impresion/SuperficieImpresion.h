@@ -80,6 +80,8 @@ public:
     virtual int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) = 0;
     // The height of the document's pages, fixed when it begins: 2970 on A4, 2794 on Letter.
     virtual int Alto_Pagina() const = 0;
+    // How much shorter than A4 the document's paper is: what the limits laid out for A4 rise by.
+    int diferenciaConA4() const { return ALTO_A4 - Alto_Pagina(); }
     // Ends the document and sends it out; a failure (no printer, a file that cannot be written) comes
     // back, and the caller reports it.
     virtual Fallo Termina_Documento() = 0;

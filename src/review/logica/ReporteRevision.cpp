@@ -199,7 +199,7 @@ public:
         m_s.Fija_Opcion(1);
         m_fuente = m_s.Lee_Fuente();
         m_s.Fija_Pagina(1);
-        m_limite = Y_FIN_DE_PAGINA - (SuperficieImpresion::ALTO_A4 - m_s.Alto_Pagina());
+        m_limite = Y_FIN_DE_PAGINA - m_s.diferenciaConA4();
         comienzaPagina();
         for (const FilaResultado& fila : filas) {
             const bool esFirma = fila.resultado == QString::fromUtf16(m_formato.palabraFirma);
