@@ -115,6 +115,16 @@ TEST(ImpresionCatalogoPdf, enCartaCadaPaginaCabeEnLaHoja)
     for (const PalabraPdf& p : pdf.palabras)
         EXPECT_LT(p.abajo, 276) << p.texto.toStdString();
     EXPECT_TRUE(pdf.texto(pdf.paginas.size()).endsWith(QStringLiteral("Página %1 de %1").arg(pdf.paginas.size())));
+    // The footer stands as far above the sheet's foot as on A4, out of a printer's unprintable edge.
+    QTemporaryDir dirA4;
+    const DocumentoPdf a4 = imprime(dirA4.path(), lista);
+    EXPECT_NEAR(pdf.alto - pdf.palabra(u"Página"_qs, 1).abajo, a4.alto - a4.palabra(u"Página"_qs, 1).abajo, 0.2);
+    // No row passes the band limit, risen by the difference as the frame and the footer are.
+    for (const PalabraPdf& p : pdf.palabras) {
+        if (p.arriba > 30 && p.arriba < pdf.palabra(u"Página"_qs, p.pagina).arriba - 1) {
+            EXPECT_LT(p.abajo, 247.4) << p.texto.toStdString() << " en la página " << p.pagina;
+        }
+    }
 }
 
 TEST(ImpresionCatalogoPdf, laVistaPreviaNoRetieneLaBase)

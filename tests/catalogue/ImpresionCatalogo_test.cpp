@@ -154,6 +154,31 @@ TEST(ImpresionCatalogo, cuarentaYSeisFilasDeUnaLineaLlenanUnaPagina)
     EXPECT_EQ(dos.llamadas(QStringLiteral("Dibuja_Rectangulo_Redondeado")).size(), 2);
 }
 
+TEST(ImpresionCatalogo, enUnaHojaMasCortaElMarcoElPieYElCorteSubenLaDiferencia)
+{
+    // Letter is 176 shorter than A4: the frame ends at 2524, the footer at 2539, no band passes 2474.
+    for (const auto& [alto, finMarco, pie, filasPagina1] :
+         {std::tuple{SuperficieImpresion::ALTO_A4, 2700, 2715, 46}, std::tuple{2794, 2524, 2539, 42}}) {
+        SCOPED_TRACE(alto);
+        SuperficieGrabada swp;
+        swp.ponAltoPagina(alto);
+        ASSERT_FALSE(imprime(swp, lista(0, QStringLiteral("Saai M3"), repetido(40, 100))));
+        for (const Llamada& marco : swp.llamadas(QStringLiteral("Dibuja_Rectangulo_Redondeado")))
+            EXPECT_EQ(marco.argumentos[3].toInt(), finMarco);
+        int enPagina1 = 0;
+        for (const Banda& b : bandas(swp)) {
+            EXPECT_LE(b.abajo, ImpresionCatalogo::Y_LIMITE_BANDAS - (SuperficieImpresion::ALTO_A4 - alto));
+            enPagina1 += b.pagina == 1;
+        }
+        EXPECT_EQ(enPagina1, filasPagina1);
+        for (const Llamada& l : swp.llamadas(QStringLiteral("Escribe_Texto"))) {
+            if (l.argumentos[2].toString().startsWith(QStringLiteral("Página"))) {
+                EXPECT_EQ(l.argumentos[1].toInt(), pie);
+            }
+        }
+    }
+}
+
 TEST(ImpresionCatalogo, cadaPaginaEmpiezaConUnaBandaSinSombra)
 {
     // Page 1 ends on its 45th band, an unshaded one: a wrapped row takes the place of two.

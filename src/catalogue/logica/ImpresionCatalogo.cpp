@@ -14,6 +14,7 @@ constexpr int X_CENTRO = 1050;
 constexpr int X_BANDA_IZQUIERDA = 110;
 constexpr int X_BANDA_DERECHA = 2040;
 constexpr int Y_CABEZAS = 280;
+constexpr int Y_FIN_MARCO = 2700;
 constexpr int Y_PIE = 2715;
 // A band starts 15 above its row's line; one-line rows are 50 apart.
 constexpr int BANDA_ARRIBA = 15;
@@ -32,6 +33,7 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
     if (lista.filas.isEmpty())
         return std::nullopt;
     m_swp.Inicia_Documento();
+    m_subida = m_swp.diferenciaConA4();
     m_swp.Fija_Pagina(1);
     m_swp.Fija_Unidades(2);
     m_swp.Fija_Opcion(1);
@@ -57,7 +59,7 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
         const int paso = lineas == 1 ? ALTO_LINEA : 40 * lineas - 10;
         // A band that would reach past the limit goes to a new page, so that no row runs over the
         // frame or the footer; a page always takes its first row.
-        if (banda > 0 && y - BANDA_ARRIBA + paso > Y_LIMITE_BANDAS) {
+        if (banda > 0 && y - BANDA_ARRIBA + paso > Y_LIMITE_BANDAS - m_subida) {
             m_swp.Fija_Pagina(m_swp.Pagina() + 1);
             Encabezado_Catalogo(titulo, lista.TipoCatalogo);
             banda = 0;
@@ -78,7 +80,7 @@ Fallo ImpresionCatalogo::Imprime_Catalogo(const ListaCatalogo& lista)
         m_swp.Fija_Pagina(p);
         m_swp.Fija_Fuente(NombreFuente, 90, S::ESTILO_CURSIVA, ColorFuente);
         m_swp.Fija_Alineacion(S::ALINEA_CENTRO);
-        m_swp.Escribe_Texto(X_CENTRO, Y_PIE, QStringLiteral("Página %1 de %2").arg(p).arg(paginas));
+        m_swp.Escribe_Texto(X_CENTRO, Y_PIE - m_subida, QStringLiteral("Página %1 de %2").arg(p).arg(paginas));
     }
     if (m_avance.termina)
         m_avance.termina();
@@ -114,7 +116,7 @@ void ImpresionCatalogo::Encabezado_Catalogo(const QString& Titulo, int TipoCatal
     const TiposCatalogo::Tipo& tipo = TiposCatalogo::tipo(TipoCatalogo);
     m_swp.Fija_Relleno(S::RELLENO_HUECO, 0);
     m_swp.Fija_Pluma(S::PLUMA_SOLIDA, 1, 0);
-    m_swp.Dibuja_Rectangulo_Redondeado(X_IZQUIERDA, 80, X_DERECHA, 2700, 50, 50);
+    m_swp.Dibuja_Rectangulo_Redondeado(X_IZQUIERDA, 80, X_DERECHA, Y_FIN_MARCO - m_subida, 50, 50);
     m_swp.Fija_Fuente(NombreFuente, 130, S::ESTILO_NEGRITA, ColorFuente);
     m_swp.Fija_Alineacion(S::ALINEA_IZQUIERDA);
     m_swp.Escribe_Texto(400, 100, QStringLiteral("Quembral"));

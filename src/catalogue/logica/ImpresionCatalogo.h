@@ -24,7 +24,8 @@ public:
 
     // Page coordinates in tenths of a millimetre.
     static constexpr int Y_PRIMERA_FILA = 360;
-    // No band reaches below this line: the frame ends at 2700 and the footer starts at 2715.
+    // No band reaches below this line: the frame ends at 2700 and the footer starts at 2715. On a
+    // shorter paper than A4 the three rise by the difference.
     static constexpr int Y_LIMITE_BANDAS = 2650;
     static constexpr int CARACTERES_POR_LINEA = SuperficieImpresion::CARACTERES_POR_LINEA;
     static constexpr int COLOR_SOMBRA = 14527628; // red 140, green 172, blue 221
@@ -52,4 +53,6 @@ private:
     Avance m_avance;
     QString NombreFuente;
     int ColorFuente = 0;
+    // How much shorter than A4 the document's paper is.
+    int m_subida = 0;
 };

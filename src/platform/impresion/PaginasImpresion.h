@@ -20,13 +20,7 @@ struct EstadoImpresion
     int estiloRelleno = SuperficieImpresion::RELLENO_HUECO;
     int colorRelleno = 0;
 
-    friend bool operator==(const EstadoImpresion& a, const EstadoImpresion& b)
-    {
-        return a.fuente.nombre == b.fuente.nombre && a.fuente.tamano == b.fuente.tamano &&
-               a.fuente.estilo == b.fuente.estilo && a.fuente.color == b.fuente.color &&
-               a.estiloPluma == b.estiloPluma && a.anchoPluma == b.anchoPluma && a.colorPluma == b.colorPluma &&
-               a.estiloRelleno == b.estiloRelleno && a.colorRelleno == b.colorRelleno;
-    }
+    friend bool operator==(const EstadoImpresion&, const EstadoImpresion&) = default;
 };
 
 size_t qHash(const EstadoImpresion& e, size_t semilla = 0);

@@ -29,7 +29,6 @@ public:
     // The width of a line, in characters, by which the count of a wrapped text is read.
     static constexpr int CARACTERES_POR_LINEA = 115;
     static constexpr int ALTO_A4 = 2970;
-    static constexpr int ALTO_CARTA = 2794;
 
     // The lines that a count of Escribe_Texto_Ajustado stands for: 1 for 0.
     static int lineasDeCuenta(int cuenta)
@@ -43,6 +42,13 @@ public:
         int tamano = 0; // tenths of a point
         int estilo = 0;
         int color = 0;
+
+        friend bool operator==(const Fuente&, const Fuente&) = default;
+        // The same face, size and style: texts measure the same, whatever their colour.
+        bool mismaLetra(const Fuente& otra) const
+        {
+            return nombre == otra.nombre && tamano == otra.tamano && estilo == otra.estilo;
+        }
     };
 
     virtual ~SuperficieImpresion() = default;
@@ -74,6 +80,8 @@ public:
     virtual int Mide_Texto_Ajustado(const QString& texto, int x1, int x2, int banderas) = 0;
     // The height of the document's pages, fixed when it begins: 2970 on A4, 2794 on Letter.
     virtual int Alto_Pagina() const = 0;
+    // How much shorter than A4 the document's paper is: what the limits laid out for A4 rise by.
+    int diferenciaConA4() const { return ALTO_A4 - Alto_Pagina(); }
     // Ends the document and sends it out; a failure (no printer, a file that cannot be written) comes
     // back, and the caller reports it.
     virtual Fallo Termina_Documento() = 0;

@@ -112,9 +112,7 @@ void SuperficieQt::Fija_Relleno(int estilo, int color)
 
 const QFont& SuperficieQt::letra()
 {
-    const bool igual = m_fuenteMedida && m_fuenteMedida->nombre == m_fuente.nombre &&
-                       m_fuenteMedida->tamano == m_fuente.tamano && m_fuenteMedida->estilo == m_fuente.estilo;
-    if (!igual) {
+    if (!m_fuenteMedida || !m_fuenteMedida->mismaLetra(m_fuente)) {
         m_fuenteMedida = m_fuente;
         m_letra = PintaPaginas::fuente(m_fuente, m_fuente.tamano / 10.0);
         m_medidas.emplace(m_letra, &m_medida);
@@ -200,8 +198,8 @@ QList<std::pair<int, int>> SuperficieQt::ajusta(const QString& texto, int x1, in
 {
     const int ancho = std::max(1, x2 - x1);
     const Ajuste* ultimo = m_ultimoAjuste ? &*m_ultimoAjuste : nullptr;
-    if (ultimo && ultimo->ancho == ancho && ultimo->banderas == banderas && ultimo->fuente.nombre == m_fuente.nombre &&
-        ultimo->fuente.tamano == m_fuente.tamano && ultimo->fuente.estilo == m_fuente.estilo && ultimo->texto == texto)
+    if (ultimo && ultimo->ancho == ancho && ultimo->banderas == banderas && ultimo->fuente.mismaLetra(m_fuente) &&
+        ultimo->texto == texto)
         return ultimo->lineas;
     QString conSaltos = texto;
     conSaltos.replace(QLatin1Char('\n'), QChar::LineSeparator);

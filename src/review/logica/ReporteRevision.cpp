@@ -199,7 +199,7 @@ public:
         m_s.Fija_Opcion(1);
         m_fuente = m_s.Lee_Fuente();
         m_s.Fija_Pagina(1);
-        m_limite = Y_FIN_DE_PAGINA - (SuperficieImpresion::ALTO_A4 - m_s.Alto_Pagina());
+        m_limite = Y_FIN_DE_PAGINA - m_s.diferenciaConA4();
         comienzaPagina();
         for (const FilaResultado& fila : filas) {
             const bool esFirma = fila.resultado == QString::fromUtf16(m_formato.palabraFirma);
@@ -209,7 +209,7 @@ public:
                 texto = descripcionDe(fila);
             if (!texto)
                 return texto.error();
-            Medida medida = mide(pasos, *texto);
+            Medida medida = banda(pasos, *texto, nullptr);
             if (m_bandasEnPagina > 0 && m_y + medida.fondo > m_limite)
                 nuevaPagina();
             // A description longer than a page: the lines that fit here, the rest on the next pages.
@@ -218,17 +218,14 @@ public:
                 auto [aqui, despues] = parte(**texto, medida.xDescripcion, lineasHasta(m_y + medida.yDescripcion));
                 *texto = aqui;
                 resto = despues;
-                medida = mide(pasos, *texto);
             }
-            banda(fila, pasos, *texto);
+            medida = banda(pasos, *texto, &fila);
             m_y += medida.avance;
             ++m_bandasEnPagina;
             while (!resto.isEmpty()) {
                 nuevaPagina();
                 auto [aqui, despues] = parte(resto, medida.xDescripcion, lineasHasta(m_y));
-                int cuenta = 0;
-                m_s.Escribe_Texto_Ajustado(aqui, medida.xDescripcion, m_y, X_FIN_DESCRIPCION, m_y + 100,
-                                           S::AJUSTE_PALABRAS, 1, cuenta);
+                const int cuenta = escribeDescripcion(aqui, medida.xDescripcion, m_y);
                 m_y += ALTO_LINEA * S::lineasDeCuenta(cuenta) + MARGEN_DESCRIPCION;
                 ++m_bandasEnPagina;
                 resto = despues;
@@ -308,9 +305,12 @@ private:
         m_estilo = e;
     }
 
-    // The band's extent, with its description as high as the lines it wraps to.
-    Medida mide(const QList<Paso>& pasos, const std::optional<QString>& texto)
+    // A band's steps from its line at m_y, drawn with the row's columns when fila is given: its
+    // extent, with its description as high as the lines it wraps to.
+    Medida banda(const QList<Paso>& pasos, const std::optional<QString>& texto, const FilaResultado* fila)
     {
+        if (fila)
+            m_s.Fija_Relleno(S::RELLENO_HUECO, 0);
         int dy = 0;
         int fondo = 0;
         int finDescripcion = 0;
@@ -319,11 +319,26 @@ private:
         for (const Paso& p : pasos) {
             switch (p.accion) {
             case Paso::Accion::Marco:
+                fondo = std::max(fondo, dy + p.dy2);
+                if (fila)
+                    m_s.Dibuja_Rectangulo(p.x, m_y + dy + p.dy1, p.x2, m_y + dy + p.dy2);
+                break;
             case Paso::Accion::Linea:
                 fondo = std::max(fondo, dy + p.dy2);
+                if (fila)
+                    m_s.Dibuja_Linea(p.x, m_y + dy + p.dy1, p.x, m_y + dy + p.dy2);
+                break;
+            case Paso::Accion::Alinea:
+                if (fila)
+                    m_s.Fija_Alineacion(p.x2);
                 break;
             case Paso::Accion::Texto:
                 fondo = std::max(fondo, dy + p.dy1 + ALTO_LINEA);
+                if (fila) {
+                    estilo(p.estilo);
+                    m_s.Escribe_Texto(p.x, m_y + dy + p.dy1,
+                                      QString::fromUtf16(p.literal) + (p.columna ? fila->columna(p.columna) : QString()));
+                }
                 break;
             case Paso::Accion::Baja:
                 dy += p.dy1;
@@ -332,14 +347,18 @@ private:
                 if (!texto)
                     break;
                 dy += 60;
+                if (fila) {
+                    estilo(S::ESTILO_NEGRITA);
+                    m_s.Escribe_Texto(220, m_y + dy, QStringLiteral("DESCRIPCION:"));
+                }
                 estilo(S::ESTILO_NORMAL);
                 yDescripcion = dy;
                 xDescripcion = p.x;
                 finDescripcion = dy + ALTO_LINEA * lineasDe(*texto, p.x);
                 fondo = std::max(fondo, finDescripcion);
+                if (fila)
+                    escribeDescripcion(*texto, p.x, m_y + dy);
                 dy += m_formato.despuesDescripcion;
-                break;
-            case Paso::Accion::Alinea:
                 break;
             }
         }
@@ -348,36 +367,12 @@ private:
                 xDescripcion};
     }
 
-    void banda(const FilaResultado& fila, const QList<Paso>& pasos, const std::optional<QString>& texto)
+    // The wrapped lines of a description from x1, with their top at y; the count they took.
+    int escribeDescripcion(const QString& texto, int x1, int y)
     {
-        m_s.Fija_Relleno(S::RELLENO_HUECO, 0);
-        const int y = m_y;
-        for (const Paso& p : pasos) {
-            switch (p.accion) {
-            case Paso::Accion::Marco:
-                m_s.Dibuja_Rectangulo(p.x, m_y + p.dy1, p.x2, m_y + p.dy2);
-                break;
-            case Paso::Accion::Linea:
-                m_s.Dibuja_Linea(p.x, m_y + p.dy1, p.x, m_y + p.dy2);
-                break;
-            case Paso::Accion::Alinea:
-                m_s.Fija_Alineacion(p.x2);
-                break;
-            case Paso::Accion::Texto:
-                estilo(p.estilo);
-                m_s.Escribe_Texto(p.x, m_y + p.dy1,
-                                  QString::fromUtf16(p.literal) + (p.columna ? fila.columna(p.columna) : QString()));
-                break;
-            case Paso::Accion::Baja:
-                m_y += p.dy1;
-                break;
-            case Paso::Accion::Descripcion:
-                if (texto)
-                    bloqueDescripcion(*texto, p.x);
-                break;
-            }
-        }
-        m_y = y;
+        int cuenta = 0;
+        m_s.Escribe_Texto_Ajustado(texto, x1, y, X_FIN_DESCRIPCION, y + 100, S::AJUSTE_PALABRAS, 1, cuenta);
+        return cuenta;
     }
 
     // The description of an error band; nothing leaves the block out.
@@ -391,17 +386,6 @@ private:
         if (!*busqueda || (*busqueda)->descripcion.isEmpty())
             return std::optional<QString>();
         return std::optional<QString>((*busqueda)->descripcion);
-    }
-
-    void bloqueDescripcion(const QString& texto, int x1)
-    {
-        m_y += 60;
-        estilo(S::ESTILO_NEGRITA);
-        m_s.Escribe_Texto(220, m_y, QStringLiteral("DESCRIPCION:"));
-        estilo(S::ESTILO_NORMAL);
-        int cuenta = 0;
-        m_s.Escribe_Texto_Ajustado(texto, x1, m_y, X_FIN_DESCRIPCION, m_y + 100, S::AJUSTE_PALABRAS, 1, cuenta);
-        m_y += m_formato.despuesDescripcion;
     }
 
     const QString& m_archivo;
