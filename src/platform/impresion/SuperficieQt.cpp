@@ -21,9 +21,11 @@ namespace
 constexpr int CARACTERES_POR_LINEA = SuperficieImpresion::CARACTERES_POR_LINEA;
 constexpr int DOTS_POR_METRO = 10000;
 
-QPageLayout hoja(QPageSize::PageSizeId tamano)
+// A paper of no valid size (none chosen) is taken for A4.
+QPageLayout hoja(const QPageSize& tamano)
 {
-    return QPageLayout(QPageSize(tamano), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return QPageLayout(tamano.isValid() ? tamano : QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 // 0 for a single line; otherwise a number of characters that makes as many lines at 115 a line as the
@@ -40,7 +42,7 @@ int cuentaDeLineas(qsizetype lineas, qsizetype largo)
 const SuperficieImpresion::Fuente SuperficieQt::FUENTE_PREDETERMINADA{QStringLiteral("Liberation Sans"), 100, 0, 0};
 
 SuperficieQt::SuperficieQt(Salida salida)
-    : m_salida(std::move(salida)), m_hoja(hoja(QPageSize::A4)), m_medida(1, 1, QImage::Format_Mono)
+    : m_salida(std::move(salida)), m_hoja(hoja(QPageSize(QPageSize::A4))), m_medida(1, 1, QImage::Format_Mono)
 {
     m_medida.setDotsPerMeterX(DOTS_POR_METRO);
     m_medida.setDotsPerMeterY(DOTS_POR_METRO);
@@ -57,10 +59,11 @@ void SuperficieQt::Inicia_Documento()
     // The bands are laid out for the paper the document goes to.
     const bool aPdf = m_salida.carpetaPdf && !m_salida.carpetaPdf().isEmpty();
     if (aPdf) {
-        m_hoja = hoja(m_salida.cartaPdf && m_salida.cartaPdf() ? QPageSize::Letter : QPageSize::A4);
+        m_hoja = hoja(QPageSize(m_salida.cartaPdf && m_salida.cartaPdf() ? QPageSize::Letter : QPageSize::A4));
     } else {
         const QPrinter impresora(QPrinter::HighResolution);
-        m_hoja = hoja(impresora.pageLayout().pageSize().id());
+        // The printer's own size, also one of no standard name (Oficio, say).
+        m_hoja = hoja(impresora.pageLayout().pageSize());
     }
 }
 
