@@ -1,4 +1,5 @@
 #include "EntornoArranque.h"
+#include "OrdenEjecutada.h"
 #include "ayudas/AvisosGrabados.h"
 #include "ayudas/CasillaCierre.h"
 #include "ayudas/LocalePrueba.h"
@@ -286,27 +287,14 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
 {
     QTemporaryDir dir;
     Ajustes ajustes(dir.path(), false);
-    struct Salida
-    {
-        int codigo;
-        QString salida;
-        QString error;
-    };
     const auto ejecuta = [&](const QStringList& argumentos, QString entrada = {}) {
-        QTextStream in(&entrada);
-        Salida s;
-        QTextStream out(&s.salida);
-        QTextStream err(&s.error);
-        s.codigo = LineaDeOrdenes::ejecuta(argumentos, ajustes, in, out, err);
-        out.flush();
-        err.flush();
-        return s;
+        return ejecutaOrden(argumentos, ajustes, std::move(entrada));
     };
     const QString programa = QStringLiteral("zuvuzo");
     EXPECT_FALSE(LineaDeOrdenes::esConfiguracion({programa}));
     EXPECT_TRUE(LineaDeOrdenes::esConfiguracion({programa, QStringLiteral("--ajusta")}));
 
-    const Salida sumando = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")});
+    const OrdenEjecutada sumando = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=12")});
     EXPECT_EQ(sumando.codigo, 0);
     EXPECT_EQ(sumando.salida,
               QStringLiteral("Ajuste guardado: sumando = \"12\". Se aplica de inmediato, también en el programa abierto.\n"));
@@ -314,7 +302,7 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     EXPECT_EQ(ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("raiz_c=/srv/c")}).salida,
               QStringLiteral("Ajuste guardado: raiz_c = \"/srv/c\". Se aplica la próxima vez que se abra el programa.\n"));
     // Where the password went, with no keyring here: the private file.
-    const Salida clave = ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n"));
+    const OrdenEjecutada clave = ejecuta({programa, QStringLiteral("--clave-actualizacion")}, QStringLiteral("s3creta\n"));
     EXPECT_EQ(clave.codigo, 0);
     EXPECT_EQ(clave.salida, QStringLiteral("Contraseña de la cuenta de actualización guardada en el archivo privado %1.\n")
                                 .arg(ajustes.archivoClaveActualizacion()));
@@ -322,7 +310,7 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
     EXPECT_FALSE(clave.salida.contains(QStringLiteral("s3creta")));
 
     // One line per option.
-    const Salida ayuda = ejecuta({programa, QStringLiteral("--help")});
+    const OrdenEjecutada ayuda = ejecuta({programa, QStringLiteral("--help")});
     EXPECT_EQ(ayuda.codigo, 0);
     EXPECT_TRUE(ayuda.error.isEmpty());
     const QStringList lineas = ayuda.salida.split(u'\n', Qt::SkipEmptyParts);
@@ -341,13 +329,13 @@ TEST(LineaDeOrdenes, elInstaladorPoneLosAjustesSinVentana)
         EXPECT_TRUE(otros.ponPorNombre(nombre, muestra, &motivo)) << ajuste.nombre << " " << motivo.toStdString();
     }
 
-    const Salida malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
+    const OrdenEjecutada malo = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando")});
     EXPECT_EQ(malo.codigo, 2);
     EXPECT_EQ(malo.error, QStringLiteral("Ajuste no válido: sumando\n"));
-    const Salida otra = ejecuta({programa, QStringLiteral("--otra")});
+    const OrdenEjecutada otra = ejecuta({programa, QStringLiteral("--otra")});
     EXPECT_EQ(otra.codigo, 2);
     EXPECT_TRUE(otra.error.contains(QStringLiteral("--help")));
-    const Salida fueraDeRango = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=256")});
+    const OrdenEjecutada fueraDeRango = ejecuta({programa, QStringLiteral("--ajusta"), QStringLiteral("sumando=256")});
     EXPECT_EQ(fueraDeRango.codigo, 2);
     EXPECT_EQ(fueraDeRango.error,
               QStringLiteral("Ajuste no válido: sumando=256 (el sumando del cifrado es un número entero de 0 a 255)\n"));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/comun/ColumnaLista.h"
+
 #include <QString>
 #include <QStringList>
-#include <Qt>
 
 #include <array>
 
@@ -43,13 +44,7 @@ struct Tipo
 constexpr int NUMERO_TIPOS = 6;
 constexpr int MAXIMO_CLAVES = 4;
 
-// A column of the window's list: 0 the item's own text, 1 to 4 the key values, 5 the description.
-struct ColumnaLista
-{
-    QString titulo;
-    int ancho; // in twips; 0 hides the column
-    Qt::Alignment alineacion;
-};
+// The window's list: column 0 the item's own text, 1 to 4 the key values, 5 the description.
 constexpr int COLUMNAS_LISTA = 6;
 constexpr int COLUMNA_DESCRIPCION = 5;
 using ColumnasLista = std::array<ColumnaLista, COLUMNAS_LISTA>;

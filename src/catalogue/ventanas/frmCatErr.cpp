@@ -157,15 +157,8 @@ void frmCatErr::construyeLista()
     ui.lvwErrores->header()->setSectionsMovable(false);
     ponGeometria(ui.lvwErrores, 0, 1560, 9900, 6135);
     for (int c = 0; c < ModeloCatalogo::COLUMNAS; ++c)
-        ponAncho(c, TiposCatalogo::columnasLista()[c].ancho);
+        ui.lvwErrores->ponAncho(c, TiposCatalogo::columnasLista()[c].ancho);
     connect(ui.lvwErrores, &QTreeView::doubleClicked, this, &frmCatErr::lvwErrores_DblClick);
-}
-
-void frmCatErr::ponAncho(int columna, int twips)
-{
-    ui.lvwErrores->setColumnHidden(columna, twips == 0);
-    if (twips > 0)
-        ui.lvwErrores->setColumnWidth(columna, px(twips));
 }
 
 void frmCatErr::Opciones_Catalogo(const QString& clave)
@@ -241,7 +234,7 @@ void frmCatErr::ponColumnas(int TipoCatalogo)
     const TiposCatalogo::ColumnasLista columnas = TiposCatalogo::columnasLista(TipoCatalogo);
     m_modelo->ponColumnas(columnas);
     for (int c = TiposCatalogo::PRIMERA_COLUMNA_CON_ANCHO_DEL_TIPO; c <= TiposCatalogo::MAXIMO_CLAVES; ++c)
-        ponAncho(c, columnas[c].ancho);
+        ui.lvwErrores->ponAncho(c, columnas[c].ancho);
 }
 
 void frmCatErr::lvwErrores_DblClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/logica/FiltroCatalogo.h"
+#include "platform/widgets/ListaReporte.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -23,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QToolBar;
-class QTreeView;
 class SuperficieImpresion;
 class frmMsgErr;
 
@@ -73,7 +73,7 @@ public:
         std::array<QLabel*, 7> lblErrores{};
         QComboBox* cboErrores = nullptr;
         std::array<QLineEdit*, 5> txtErrores{};
-        QTreeView* lvwErrores = nullptr;
+        ListaReporte* lvwErrores = nullptr;
     };
     const Controles& controles() const { return ui; }
 
@@ -86,7 +86,6 @@ private:
     void Filtra_Catalogo(int TipoCatalogo);
     void Llena_Lista(int TipoCatalogo, const FiltroCatalogo::Consulta& consulta);
     void ponColumnas(int TipoCatalogo);
-    void ponAncho(int columna, int twips);
     void Imprime_Catalogo();
     void muestraAvance(int valor);
 

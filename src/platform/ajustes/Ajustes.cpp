@@ -147,8 +147,7 @@ bool Ajustes::ponClaveActualizacion(const QString& clave)
     // Private from its creation, and in place only when whole: a full disk leaves the file that was
     // there, never an empty one.
     ArchivoAparte archivo(archivoClave());
-    return archivo.abre(SOLO_USUARIO) && archivo.escribe(clave.toUtf8()) &&
-           archivo.ponEnSuSitio(ArchivoAparte::Disco::Asegurado);
+    return archivo.escribeEntero(clave.toUtf8(), ArchivoAparte::Disco::Asegurado, SOLO_USUARIO);
 }
 
 int Ajustes::sumandoCifrado() const

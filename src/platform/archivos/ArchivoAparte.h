@@ -42,6 +42,13 @@ public:
     // (those of a new file when none are given).
     bool ponEnSuSitio(Disco disco, std::optional<QFileDevice::Permissions> permisos = std::nullopt);
 
+    // All three steps for bytes at hand: created with those permissions, written, put in place.
+    bool escribeEntero(const QByteArray& datos, Disco disco,
+                       std::optional<QFileDevice::Permissions> permisos = std::nullopt)
+    {
+        return abre(permisos) && escribe(datos) && ponEnSuSitio(disco);
+    }
+
     // Why the last step failed.
     const QString& error() const { return m_error; }
     // Whether it failed because the disk (or the user's quota, or the file-size limit) is full.

@@ -8,20 +8,30 @@
 
 #include <climits>
 
-void AjusteTexto::cabeEnEtiqueta(QLabel& etiqueta)
+qreal AjusteTexto::puntosQueCaben(QFont letra, const std::function<bool(const QFont&)>& cabe)
 {
     constexpr qreal PUNTOS_MINIMOS = 6;
+    qreal puntos = letra.pointSizeF();
+    for (; puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
+        letra.setPointSizeF(puntos);
+        if (cabe(letra))
+            break;
+    }
+    return puntos;
+}
+
+void AjusteTexto::cabeEnEtiqueta(QLabel& etiqueta)
+{
     const QRect caja = etiqueta.contentsRect().marginsRemoved(QMargins(etiqueta.margin(), etiqueta.margin(),
                                                                        etiqueta.margin(), etiqueta.margin()));
     QFont letra = etiqueta.parentWidget() ? etiqueta.parentWidget()->font() : etiqueta.font();
     letra.setBold(etiqueta.font().bold());
     const int banderas = int(etiqueta.alignment()) | Qt::TextWordWrap;
-    for (qreal puntos = letra.pointSizeF(); puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
-        letra.setPointSizeF(puntos);
-        const QRect ocupa = QFontMetrics(letra).boundingRect(QRect(0, 0, caja.width(), INT_MAX), banderas, etiqueta.text());
-        if (ocupa.width() <= caja.width() && ocupa.height() <= caja.height())
-            break;
-    }
+    letra.setPointSizeF(puntosQueCaben(letra, [&](const QFont& prueba) {
+        const QRect ocupa =
+            QFontMetrics(prueba).boundingRect(QRect(0, 0, caja.width(), INT_MAX), banderas, etiqueta.text());
+        return ocupa.width() <= caja.width() && ocupa.height() <= caja.height();
+    }));
     etiqueta.setFont(letra);
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 class QComboBox;
 class QFont;
 class QLabel;
 
 namespace AjusteTexto
 {
+// The largest size of the letter, from its own down by half points, at which cabe holds; 6 points
+// where none above does.
+qreal puntosQueCaben(QFont letra, const std::function<bool(const QFont&)>& cabe);
+
 // A caption that wraps: its letter becomes the largest, up to the window's, at which the wrapped text
 // fits the label whole. Run again after each change of the text.
 void cabeEnEtiqueta(QLabel& etiqueta);

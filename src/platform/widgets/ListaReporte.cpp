@@ -1,6 +1,15 @@
 #include "platform/widgets/ListaReporte.h"
 
+#include "platform/widgets/Twips.h"
+
 #include <QScrollBar>
+
+void ListaReporte::ponAncho(int columna, int twips)
+{
+    setColumnHidden(columna, twips == 0);
+    if (twips > 0)
+        setColumnWidth(columna, Twips::px(twips));
+}
 
 void ListaReporte::scrollTo(const QModelIndex& indice, ScrollHint como)
 {

@@ -11,6 +11,9 @@ class ListaReporte final : public QTreeView
 public:
     using QTreeView::QTreeView;
 
+    // The column's width in twips; 0 hides the column.
+    void ponAncho(int columna, int twips);
+
     void scrollTo(const QModelIndex& indice, ScrollHint como = EnsureVisible) override;
     void reset() override;
 };

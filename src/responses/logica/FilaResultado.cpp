@@ -16,7 +16,7 @@ QString FilaResultado::columna(int n) const
     }
 }
 
-const std::array<FilaResultado::ColumnaLista, FilaResultado::COLUMNAS>& FilaResultado::columnasLista()
+const std::array<ColumnaLista, FilaResultado::COLUMNAS>& FilaResultado::columnasLista()
 {
     static const std::array<ColumnaLista, COLUMNAS> columnas = [] {
         std::array<ColumnaLista, COLUMNAS> c;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/comun/ColumnaLista.h"
+
 #include <QString>
-#include <Qt>
 
 #include <array>
 
@@ -22,15 +23,6 @@ struct FilaResultado
     QString desglose;
     // Columns 4 to 10, hidden: "Dato0" to "Dato6".
     std::array<QString, DATOS> dato;
-
-    // How the review window's list shows a column.
-    struct ColumnaLista
-    {
-        QString titulo;
-        // In twips; 0 hides the column, which still carries its data.
-        int ancho;
-        Qt::Alignment alineacion;
-    };
 
     // Column n, 0 to 10; empty text for any other n.
     QString columna(int n) const;

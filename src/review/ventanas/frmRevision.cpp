@@ -136,7 +136,7 @@ void frmRevision::construyeUi()
 
     m_resultados = new ModeloResultados(this);
     ui.lvwRevision_1 = control<ListaReporte>(this, QStringLiteral("lvwRevision_1"));
-    QTreeView* lista = ui.lvwRevision_1;
+    ListaReporte* lista = ui.lvwRevision_1;
     lista->setModel(m_resultados);
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
@@ -147,12 +147,8 @@ void frmRevision::construyeUi()
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lista->header()->setStretchLastSection(false);
     lista->header()->setSectionsMovable(false);
-    for (int c = 0; c < FilaResultado::COLUMNAS; ++c) {
-        const int ancho = FilaResultado::columnasLista()[c].ancho;
-        lista->setColumnHidden(c, ancho == 0);
-        if (ancho > 0)
-            lista->setColumnWidth(c, px(ancho));
-    }
+    for (int c = 0; c < FilaResultado::COLUMNAS; ++c)
+        lista->ponAncho(c, FilaResultado::columnasLista()[c].ancho);
     QPalette paleta = lista->viewport()->palette();
     paleta.setBrush(QPalette::Base, QBrush(m_servicios.fondoLista));
     lista->viewport()->setPalette(paleta);

@@ -2,6 +2,7 @@
 
 #include "platform/impresion/ImpresionTexto.h"
 #include "platform/impresion/SuperficieImpresion.h"
+#include "platform/widgets/ListaReporte.h"
 #include "review/logica/CatalogoRevision.h"
 
 #include <QDateTime>
@@ -25,7 +26,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QTextEdit;
 class QToolBar;
-class QTreeView;
 class VisorDetalle;
 
 // "Revisión de Archivos de Respuesta": the stored answers of a kind and number, the results of the
@@ -64,7 +64,7 @@ public:
         std::array<QLabel*, 4> lblRevision{};
         QComboBox* cboRevision = nullptr;
         QListWidget* filRevision = nullptr;
-        QTreeView* lvwRevision_1 = nullptr;
+        ListaReporte* lvwRevision_1 = nullptr;
         QLineEdit* txtRevision_0 = nullptr;
         QPlainTextEdit* txtRevision_1 = nullptr;
         QTextEdit* rtbRevision = nullptr;

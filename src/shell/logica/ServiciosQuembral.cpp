@@ -123,9 +123,9 @@ void ServiciosQuembral::Envia_Password(ClienteFtp& ftp, EstadoCompartido& estado
         // A fresh file of the user's alone put at the name: a link planted there is replaced, never
         // written through.
         ArchivoAparte archivo(local);
-        const bool escrito = archivo.abre(QFile::ReadOwner | QFile::WriteOwner) &&
-                             archivo.escribe(contenidoArchivoPassword(estado.NumPatente, estado.PassBanActual)) &&
-                             archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar);
+        const QByteArray contenido = contenidoArchivoPassword(estado.NumPatente, estado.PassBanActual);
+        const bool escrito =
+            archivo.escribeEntero(contenido, ArchivoAparte::Disco::SinEsperar, QFile::ReadOwner | QFile::WriteOwner);
         if (!escrito && archivo.discoLleno())
             return errorDiscoLleno(local);
         if (!escrito)

@@ -59,7 +59,7 @@ CambioClave::Informe CambioClave::cambia(EstadoCompartido& estado, ClienteFtp& f
     const QString nombre = ArchivoClave::nombre(estado.NumPatente);
     const QString ruta = carpeta.filePath(nombre);
     ArchivoAparte archivo(ruta);
-    if (!archivo.abre() || !archivo.escribe(contenido) || !archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar))
+    if (!archivo.escribeEntero(contenido, ArchivoAparte::Disco::SinEsperar))
         return noEnviada(archivo.discoLleno() ? errorDiscoLleno(ruta) : errorArchivo(ruta, archivo.error()));
 
     if (Fallo f = Conecta_Servidor(ftp, false, estado))

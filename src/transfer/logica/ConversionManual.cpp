@@ -34,8 +34,7 @@ QByteArray leeTodo(const QString& ruta)
 // the cache without the file rather than with half of it.
 bool escribeTodo(const QString& ruta, const QByteArray& bytes)
 {
-    ArchivoAparte archivo(ruta);
-    return archivo.abre() && archivo.escribe(bytes) && archivo.ponEnSuSitio(ArchivoAparte::Disco::SinEsperar);
+    return ArchivoAparte(ruta).escribeEntero(bytes, ArchivoAparte::Disco::SinEsperar);
 }
 } // namespace
 

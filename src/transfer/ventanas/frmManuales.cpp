@@ -1,13 +1,12 @@
 #include "transfer/ventanas/frmManuales.h"
 
 #include "platform/rutas/MapaRutas.h"
+#include "platform/widgets/Pantalla.h"
 #include "platform/widgets/Twips.h"
 #include "transfer/logica/ConversionManual.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -35,6 +34,7 @@ frmManuales::frmManuales(const MapaRutas&, ConversionManual* conversion, QWidget
     setObjectName(QStringLiteral("frmManuales"));
     setWindowTitle(QStringLiteral("Manual de SAAI M3"));
     construyeUi();
+    Pantalla::colocaAlMostrar(*this);
     Form_Load();
 }
 
@@ -61,8 +61,6 @@ void frmManuales::construyeUi()
     ui.Command1->setObjectName(QStringLiteral("Command1"));
     ui.Command1->setGeometry(px(10680), px(7800), px(1215), px(495));
     connect(ui.Command1, &QPushButton::clicked, this, &frmManuales::Command1_Click);
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
 }
 
 void frmManuales::Form_Load()

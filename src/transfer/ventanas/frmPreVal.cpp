@@ -66,17 +66,11 @@ QToolButton* botonConImagen(QWidget* padre, const QString& nombre, ImagenesTrans
 // window's sizes were drawn for a smaller desktop font.
 qreal puntosQueCaben(const QComboBox* combo)
 {
-    constexpr qreal PUNTOS_MINIMOS = 6;
     const int disponible = AjusteTexto::anchoCampo(*combo);
     QFont letra = combo->font();
     letra.setBold(true);
-    qreal puntos = letra.pointSizeF();
-    for (; puntos > PUNTOS_MINIMOS; puntos -= 0.5) {
-        letra.setPointSizeF(puntos);
-        if (AjusteTexto::anchoItems(*combo, letra) <= disponible)
-            break;
-    }
-    return puntos;
+    return AjusteTexto::puntosQueCaben(
+        letra, [&](const QFont& prueba) { return AjusteTexto::anchoItems(*combo, prueba) <= disponible; });
 }
 
 // The background picture of both lists, tiled behind their rows.

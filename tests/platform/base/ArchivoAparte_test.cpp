@@ -155,8 +155,10 @@ TEST(ArchivoAparte, unDiscoLlenoLoDiceYNoDejaNada)
 TEST(ArchivoAparte, losRestosDeUnaCorridaMuertaSeVanLaSiguienteVez)
 {
     QTemporaryDir dir;
-    const auto planta = [&dir](const QString& nombre, qint64 segundosAtras, uid_t dueno = ::geteuid()) {
-        const QString ruta = dir.filePath(nombre);
+    // A passing file left in the folder that long ago, of that owner.
+    const auto plantaEn = [](const QTemporaryDir& en, const QString& nombre, qint64 segundosAtras,
+                             uid_t dueno = ::geteuid()) {
+        const QString ruta = en.filePath(nombre);
         BdPrueba::escribeArchivo(ruta, "a medias");
         const QDateTime cuando = QDateTime::currentDateTime().addSecs(-segundosAtras);
         QFile f(ruta);
@@ -166,6 +168,9 @@ TEST(ArchivoAparte, losRestosDeUnaCorridaMuertaSeVanLaSiguienteVez)
             EXPECT_EQ(::chown(QFile::encodeName(ruta).constData(), dueno, gid_t(-1)), 0);
         }
         return ruta;
+    };
+    const auto planta = [&](const QString& nombre, qint64 segundosAtras, uid_t dueno = ::geteuid()) {
+        return plantaEn(dir, nombre, segundosAtras, dueno);
     };
     const qint64 hora = 3600;
     const QString viejo = planta(QStringLiteral(".k1234001.351.1x2y3z.zvtmp"), hora);
@@ -199,12 +204,7 @@ TEST(ArchivoAparte, losRestosDeUnaCorridaMuertaSeVanLaSiguienteVez)
 
     // The stored answer moved into a folder takes that folder's leftovers too.
     QTemporaryDir respuestas;
-    const QString resto = respuestas.filePath(QStringLiteral(".M1234001.err.z9.zvtmp"));
-    BdPrueba::escribeArchivo(resto, "a medias");
-    QFile f(resto);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-hora), QFileDevice::FileModificationTime));
-    f.close();
+    plantaEn(respuestas, QStringLiteral(".M1234001.err.z9.zvtmp"), hora);
     const QString trabajo = dir.filePath(QStringLiteral("M1234001.err"));
     BdPrueba::escribeArchivo(trabajo, "respuesta");
     ASSERT_TRUE(mueveAsegurado(trabajo, respuestas.filePath(QStringLiteral("M1234001.err"))));

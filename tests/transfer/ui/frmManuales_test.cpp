@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -82,4 +83,9 @@ TEST(frmManuales, sinElDocumentoLoDiceEnLaVentana)
     EXPECT_TRUE(visor->controles().webDetalle->toPlainText().startsWith(
         QStringLiteral("No se encuentra el manual de SAAI M3")));
     EXPECT_TRUE(p.avisos.grabados().avisos().isEmpty());
+    // In the middle of the screen's free area, wholly on it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(visor));
+    const QRect libre = visor->screen()->availableGeometry();
+    EXPECT_TRUE(libre.contains(visor->frameGeometry()));
+    EXPECT_LE(qAbs(visor->frameGeometry().center().x() - libre.center().x()), 1);
 }

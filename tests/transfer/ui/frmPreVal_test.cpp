@@ -492,8 +492,10 @@ TEST(frmPreVal, laListaDeRecepcionMuestraCadaNombreEnteroConOSinBarra)
         EXPECT_EQ(cortados, QStringList());
         EXPECT_LE(lista->header()->sectionSize(0), lista->viewport()->width());
         EXPECT_EQ(lista->horizontalScrollBar()->value(), 0);
-        if (filas < 7)
+        if (filas < 7) {
             EXPECT_FALSE(lista->horizontalScrollBar()->isVisible()) << "con lugar, el nombre llena lo que deja la hora";
+        }
     }
     EXPECT_TRUE(lista->verticalScrollBar()->isVisible());
+    RecortesTexto::guardaCaptura(v, QStringLiteral("frmPreVal_recepcion"));
 }
