@@ -1,5 +1,7 @@
 #include "platform/ajustes/Ajustes.h"
 
+#include "platform/ajustes/AjustesConocidos.h"
+
 #include "platform/archivos/ArchivoAparte.h"
 #include "platform/archivos/ArchivosPrivados.h"
 #include "platform/rutas/MapaRutas.h"
@@ -256,6 +258,9 @@ Fallo Ajustes::guardaPorNombre(const QString& nombre, const QString& valor)
     bool ok = true;
     const int n = valor.toInt(&ok);
     const auto rechaza = [](const QString& razon) { return Error{NumeroError::ARGUMENTO_INVALIDO, razon}; };
+    // The one list of the names, the one that --help shows.
+    if (!ajusteConocido(nombre))
+        return rechaza(QStringLiteral("no hay ningún ajuste con ese nombre"));
     const bool segundos =
         nombre == QLatin1String("segundos_conexion") || nombre == QLatin1String("segundos_inactividad");
     if (nombre == QLatin1String("usuario_actualizacion"))

@@ -4,7 +4,7 @@ namespace
 {
 using Efecto = AjusteConocido::Efecto;
 
-// Every name that Ajustes::guardaPorNombre takes.
+// Every name that Ajustes::guardaPorNombre takes: it refuses any other.
 constexpr AjusteConocido AJUSTES[] = {
     {"usuario_actualizacion", "usuario de la cuenta de actualización del servidor", Efecto::Inmediato},
     {"raiz_c", "carpeta que hace las veces de C:\\", Efecto::AlArrancar},
