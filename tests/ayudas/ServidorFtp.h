@@ -93,7 +93,6 @@ private:
     OpcionesServidorFtp m_opciones;
     QTemporaryDir m_dir;
     QProcess m_proceso;
-    QByteArray m_salida;
     int m_puerto = 0;
 };
 
