@@ -14,13 +14,6 @@
 
 namespace
 {
-OpcionesServidorFtp unaConexionPorDireccion()
-{
-    OpcionesServidorFtp opciones;
-    opciones.conexionesPorDireccion = 1;
-    return opciones;
-}
-
 class FtpUnaConexionPorDireccion : public FtpConServidor
 {
 protected:
