@@ -85,6 +85,12 @@ protected:
     FtpSubidaCortadaSinBorrado() : FtpConServidor(cortaSinBorrado()) {}
 };
 
+class FtpSubidaEstancada : public FtpConServidor
+{
+protected:
+    FtpSubidaEstancada() : FtpConServidor(FallaServidorFtp::EstancaSubida) {}
+};
+
 class FtpDescargaSinFin : public FtpConServidor
 {
 protected:
@@ -280,6 +286,30 @@ TEST_F(FtpConServidor, unaSubidaQueNoEmpezoNoBorraNada)
     ASSERT_TRUE(f.has_value());
     EXPECT_FALSE(f->descripcion.contains(QStringLiteral("completo"))) << f->descripcion.toStdString();
     EXPECT_EQ(m_servidor.accesos(), QStringList{QStringLiteral("ag1234 ok")});
+}
+
+TEST_F(FtpSubidaEstancada, cancelarUnaSubidaEnCursoDa1000YCierraLaSesion)
+{
+    m_ajustes.ponSegundosInactividad(60);
+    const QByteArray contenido = aleatorio(4 * 1024 * 1024);
+    BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), contenido);
+    ASSERT_EQ(conecta(), std::nullopt);
+    // Cancelled while part of the file is on the server and the rest waits.
+    m_durante = [this] {
+        if (!m_servidor.archivo(QStringLiteral("/valin/E1234001.045")).isEmpty())
+            m_cliente.cancela();
+    };
+    const Fallo f = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
+    m_durante = nullptr;
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numero, NumeroFtp::CANCELADA) << f->descripcion.toStdString();
+    EXPECT_FALSE(m_cliente.ocupado());
+    EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), contenido);
+    // The session went with the cancellation; a new one opens.
+    const Fallo despues = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
+    ASSERT_TRUE(despues.has_value());
+    EXPECT_EQ(despues->numero, ErrorFtp::sinSesion().numero);
+    EXPECT_EQ(conecta(), std::nullopt);
 }
 
 TEST_F(FtpDescargaSinFin, seDetieneEnElTopeYNoDejaNada)
