@@ -370,6 +370,7 @@ bool ServidorFtp::iniciaProftpd()
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
+    QByteArray salida; // of the last attempt
     for (int intento = 0; intento < INTENTOS_PUERTO; ++intento) {
         const int puerto = puertoSinServidor();
         const QString conf = dir + QStringLiteral("/proftpd.conf");
@@ -387,7 +388,7 @@ bool ServidorFtp::iniciaProftpd()
         }
         // Up once it listens.
         QDeadlineTimer plazo(MILISEGUNDOS_ARRANQUE);
-        QByteArray salida;
+        salida.clear();
         const qint64 pid = m_proceso.processId();
         while (m_proceso.state() == QProcess::Running && !plazo.hasExpired() && !escuchaEn(puerto, pid)) {
             m_proceso.waitForReadyRead(20);
@@ -397,10 +398,11 @@ bool ServidorFtp::iniciaProftpd()
             m_puerto = puerto;
             return true;
         }
-        m_salida = salida;
+        // What it said before it ended.
+        salida += m_proceso.readAll();
         detiene();
     }
-    ADD_FAILURE() << "proftpd did not come up: " << m_salida.toStdString();
+    ADD_FAILURE() << "proftpd did not come up: " << salida.toStdString();
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <optional>
 
 enum class FallaServidorFtp
@@ -51,6 +53,14 @@ struct OpcionesServidorFtp
     bool sinBorrado = false; // DELE refused (pyftpdlib only)
 };
 
+// A server that takes one connection from an address, a common setting of production servers.
+inline OpcionesServidorFtp unaConexionPorDireccion()
+{
+    OpcionesServidorFtp opciones;
+    opciones.conexionesPorDireccion = 1;
+    return opciones;
+}
+
 // For tests: an FTP server on 127.0.0.1 and a free port, servidor_ftp.py or proftpd in the foreground with a
 // configuration and virtual users of its own, its root in a temporary folder with the server's folders. It
 // runs from inicia() until detiene() or the object goes.
@@ -93,7 +103,6 @@ private:
     OpcionesServidorFtp m_opciones;
     QTemporaryDir m_dir;
     QProcess m_proceso;
-    QByteArray m_salida;
     int m_puerto = 0;
 };
 
@@ -113,6 +122,18 @@ private:
     int m_socket;
     bool m_conectada = false;
 };
+
+// The program's message where the server turned the connection away for the connections already open from
+// this address (as with a ConexionOcupante held): that reason in place of the hint, then "despues".
+inline void esperaRechazoPorConexiones(const QString& texto, const QString& despues = QString())
+{
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No hay conexión al servidor de QUEMBRAL\n\nEl servidor rechazó la "
+                                                "conexión porque hay demasiadas conexiones abiertas desde esta "
+                                                "dirección (código curl ")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral(".\nEspera un momento e inténtalo de nuevo.") + despues))
+        << texto.toStdString();
+}
 
 // Skips the test, by name, where its server cannot do what the options ask for.
 #define ZV_SALTA_SI_NO_ADMITE(opciones)                                                                                \

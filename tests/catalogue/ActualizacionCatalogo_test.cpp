@@ -247,6 +247,30 @@ TEST(ActualizacionCatalogo, cadaFallaDelServidorConSuMensaje)
         GTEST_SKIP() << saltados.join(QStringLiteral("; ")).toStdString();
 }
 
+TEST(ActualizacionCatalogo, unServidorQueNoAdmiteOtraConexionDiceElMotivoYNoCambiaNada)
+{
+    // A server that takes one connection from an address, held by another program all along.
+    ActualizacionConServidor a(unaConexionPorDireccion());
+    ASSERT_TRUE(a.iniciado);
+    a.estado().ajustes.ponSegundosConexion(2);
+    const QStringList antes = catalogo(a);
+    a.ponEnServidor(QStringLiteral("revact.txt"), "0002\r\n");
+    a.publica(QStringLiteral("ACTE0002.mdb.mz"));
+    ConexionOcupante ocupante(a.servidor.puerto());
+    ASSERT_TRUE(ocupante.conectada());
+
+    a.actualizacion.ejecuta();
+
+    ASSERT_EQ(a.avisos.avisos().size(), 1) << a.avisos.textos().join(u'|').toStdString();
+    const AvisosGrabados::Aviso& aviso = a.avisos.avisos().first();
+    esperaRechazoPorConexiones(aviso.texto);
+    EXPECT_EQ(aviso.icono, Avisos::Icono::Critico);
+    EXPECT_EQ(a.salida.marcadores, QList<int>({NINGUNO, NINGUNO, NINGUNO, NINGUNO}));
+    EXPECT_EQ(catalogo(a), antes);
+    EXPECT_TRUE(a.enC().isEmpty()) << a.enC().join(u' ').toStdString();
+    EXPECT_FALSE(a.actualizacion.enCurso());
+}
+
 TEST(ActualizacionCatalogo, elPushDeContrasenasSeAplicaYNuncaSeReusaUnaCopiaVieja)
 {
     ActualizacionConServidor a;

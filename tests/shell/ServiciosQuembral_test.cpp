@@ -211,9 +211,7 @@ TEST_F(ServiciosQuembralTest, elPasswordDePagoEnVarianteYFallos)
 TEST_F(ServiciosQuembralTest, unServidorQueNoAdmiteOtraConexionLoDiceEnElMensaje)
 {
     // A server that takes one connection from an address, already held by another program.
-    OpcionesServidorFtp o;
-    o.conexionesPorDireccion = 1;
-    m_servidor = std::make_unique<ServidorFtp>(o);
+    m_servidor = std::make_unique<ServidorFtp>(unaConexionPorDireccion());
     ZV_INICIA_SERVIDOR_FTP(*m_servidor);
     m_estado->ajustes.ponSegundosConexion(2);
     m_ftp = std::make_unique<ClienteFtpCurl>(m_estado->ajustes, [] {});
@@ -224,12 +222,7 @@ TEST_F(ServiciosQuembralTest, unServidorQueNoAdmiteOtraConexionLoDiceEnElMensaje
     ServiciosQuembral::Envia_Password(*m_ftp, *m_estado, m_avisos);
     ASSERT_EQ(m_avisos.textos().size(), 1);
     const QString texto = m_avisos.textos().front();
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("No hay conexión al servidor de QUEMBRAL\n\nEl servidor rechazó la "
-                                                "conexión porque hay demasiadas conexiones abiertas desde esta "
-                                                "dirección (código curl ")))
-        << texto.toStdString();
-    EXPECT_TRUE(texto.endsWith(QStringLiteral(".\nEspera un momento e inténtalo de nuevo.\n\nEl password no fue enviado.")))
-        << texto.toStdString();
+    esperaRechazoPorConexiones(texto, QStringLiteral("\n\nEl password no fue enviado."));
     EXPECT_FALSE(texto.contains(QStringLiteral("Revisa tu"))) << "the hint at the network or the password misleads here";
 }
 

@@ -233,6 +233,26 @@ TEST(EnvioPreVal, fallasDelServidorDanSuMensajeYNoTocanLasListas)
     }
 }
 
+TEST(EnvioPreVal, unServidorQueNoAdmiteOtraConexionDiceElMotivoYNoTocaLasListas)
+{
+    // A server that takes one connection from an address, held by another program all along.
+    PreValConServidor p(unaConexionPorDireccion());
+    ASSERT_TRUE(p.iniciado);
+    p.estado().ajustes.ponSegundosConexion(2);
+    p.agrega(M_DEL_DIA);
+    ConexionOcupante ocupante(p.servidor.puerto());
+    ASSERT_TRUE(ocupante.conectada());
+
+    p.envio.enviar();
+
+    ASSERT_EQ(p.avisos.textos().size(), 1) << p.avisos.textos().join(u'|').toStdString();
+    esperaRechazoPorConexiones(p.avisos.textos().front());
+    EXPECT_EQ(p.avisos.avisos().value(0).icono, Avisos::Icono::Critico);
+    EXPECT_TRUE(p.servidor.archivo(QStringLiteral("/valin/") + M_DEL_DIA).isEmpty());
+    EXPECT_EQ(p.textosEnvio(), QStringList(M_DEL_DIA + QStringLiteral("/E")));
+    EXPECT_TRUE(p.listas.recepcion().vacia());
+}
+
 TEST(EnvioPreVal, unServidorEstancadoTerminaElEnvioConSuMensaje)
 {
     OpcionesServidorFtp opciones;

@@ -440,10 +440,12 @@ Fallo ClienteFtpCurl::envia(const QString& rutaLocal, const QString& carpetaRemo
         curl_easy_setopt(m_curl->facil, CURLOPT_READDATA, &lectura);
         curl_easy_setopt(m_curl->facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(archivo.size()));
     });
+    // Part of the file under its final name, which the service may take for a whole one. A cancellation
+    // has closed the session, and its handle with it.
     curl_off_t subidos = 0;
-    curl_easy_getinfo(m_curl->facil, CURLINFO_SIZE_UPLOAD_T, &subidos);
-    // Part of the file under its final name, which the service may take for a whole one.
-    const bool parcial = f && subidos > 0 && !m_cancelada;
+    if (f && !m_cancelada)
+        curl_easy_getinfo(m_curl->facil, CURLINFO_SIZE_UPLOAD_T, &subidos);
+    const bool parcial = subidos > 0;
     const Fallo causa =
         lectura.fallo ? Fallo(Error{NumeroFtp::FALLA, QStringLiteral("No se pudo leer el archivo local: ") + rutaLocal})
                       : f;

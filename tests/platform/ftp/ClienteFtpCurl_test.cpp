@@ -73,15 +73,11 @@ TEST_F(FtpConServidor, carpetasRemotasDesdeLaRaizDelServidor)
     m_servidor.ponArchivo(QStringLiteral("/update/InfoQOR.txt"), "verdadero");
     m_servidor.ponArchivo(QStringLiteral("/ag1234/update/InfoQOR.txt"), "señuelo");
     ASSERT_EQ(conecta(), std::nullopt);
-    ASSERT_EQ(m_cliente.recibe(local(QStringLiteral("InfoQOR.txt")), QStringLiteral("/update"),
-                               QStringLiteral("InfoQOR.txt")),
-              std::nullopt);
+    ASSERT_EQ(recibe(QStringLiteral("/update"), QStringLiteral("InfoQOR.txt")), std::nullopt);
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("InfoQOR.txt"))), "verdadero");
 
     BdPrueba::escribeArchivo(local(QStringLiteral("PASS1234.TXT")), "Password de la patente 1234:  Pago1");
-    ASSERT_EQ(m_cliente.envia(local(QStringLiteral("PASS1234.TXT")), QStringLiteral("/update"),
-                              QStringLiteral("PASS1234.TXT")),
-              std::nullopt);
+    ASSERT_EQ(envia(QStringLiteral("/update"), QStringLiteral("PASS1234.TXT")), std::nullopt);
     EXPECT_TRUE(QFile::exists(m_servidor.ruta(QStringLiteral("/update/PASS1234.TXT"))));
     EXPECT_FALSE(QFile::exists(m_servidor.ruta(QStringLiteral("/ag1234/update/PASS1234.TXT"))));
 }
@@ -135,17 +131,14 @@ TEST_F(FtpServidorQueRechaza, unAccesoCorrectoRechazadoDa1013)
 TEST_F(FtpConServidor, descargaDeUnArchivoQueNoEstaDa1003YNoDejaArchivo)
 {
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("k1234001.123")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("k1234001.123"));
+    const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("k1234001.123"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::NO_EXISTE);
     EXPECT_TRUE(entradas(local(QString())).isEmpty()) << entradas(local(QString())).join(' ').toStdString();
 
     // The session goes on after it: the polling tries the next answer.
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
-    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                               QStringLiteral("M1234001.err")),
-              std::nullopt);
+    EXPECT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")), std::nullopt);
 
     // A missing folder is a general failure, not a missing file.
     const Fallo carpeta = m_cliente.recibe(local(QStringLiteral("q")), QStringLiteral("/noexiste"),
@@ -194,8 +187,7 @@ TEST_F(FtpServidorEstancado, descargaEstancadaDa1002DentroDelPlazo)
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), aleatorio(1024 * 1024));
     ASSERT_EQ(conecta(), std::nullopt);
     // The one-second setting ends it; the test's own time-out would catch a hang.
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("M1234001.err"));
+    const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
     EXPECT_TRUE(entradas(local(QString())).isEmpty());
@@ -203,9 +195,7 @@ TEST_F(FtpServidorEstancado, descargaEstancadaDa1002DentroDelPlazo)
     // The next connect on the same control opens a new session.
     ASSERT_EQ(conecta(), std::nullopt);
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234002.123")), "datos");
-    EXPECT_EQ(m_cliente.envia(local(QStringLiteral("M1234002.123")), QStringLiteral("/valin"),
-                              QStringLiteral("M1234002.123")),
-              std::nullopt);
+    EXPECT_EQ(envia(QStringLiteral("/valin"), QStringLiteral("M1234002.123")), std::nullopt);
 }
 
 TEST_P(FtpDescargaInterrumpida, noDejaArchivoTruncado)
@@ -215,8 +205,7 @@ TEST_P(FtpDescargaInterrumpida, noDejaArchivoTruncado)
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), contenido);
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.err")), "anterior");
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("M1234001.err"));
+    const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
     EXPECT_EQ(entradas(local(QString())), QStringList{QStringLiteral("M1234001.err")});
@@ -252,8 +241,7 @@ TEST_F(FtpConServidor, otraOperacionMientrasUnaEsperaSeRechazaYLaPrimeraTermina)
         EXPECT_TRUE(m_cliente.ocupado());
         const Fallo intentos[] = {
             m_cliente.recibe(local(QStringLiteral("otro")), QStringLiteral("/update"), QStringLiteral("InfoQOR.txt")),
-            m_cliente.envia(local(QStringLiteral("P1234001.123")), QStringLiteral("/valin"),
-                            QStringLiteral("P1234001.123")),
+            envia(QStringLiteral("/valin"), QStringLiteral("P1234001.123")),
             m_cliente.conecta(LOCAL, QStringLiteral("actualizador"), QStringLiteral("actualiza")),
             m_cliente.desconecta(),
         };
@@ -269,9 +257,7 @@ TEST_F(FtpConServidor, otraOperacionMientrasUnaEsperaSeRechazaYLaPrimeraTermina)
                   std::nullopt);
         EXPECT_EQ(otro.desconecta(), std::nullopt);
     };
-    ASSERT_EQ(m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                               QStringLiteral("E1234001.045")),
-              std::nullopt);
+    ASSERT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045")), std::nullopt);
     m_durante = nullptr;
     EXPECT_TRUE(probado);
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), contenido);
@@ -281,9 +267,7 @@ TEST_F(FtpConServidor, otraOperacionMientrasUnaEsperaSeRechazaYLaPrimeraTermina)
 
     // The refused disconnect left the session open.
     EXPECT_FALSE(m_cliente.ocupado());
-    EXPECT_EQ(m_cliente.envia(local(QStringLiteral("P1234001.123")), QStringLiteral("/valin"),
-                              QStringLiteral("P1234001.123")),
-              std::nullopt);
+    EXPECT_EQ(envia(QStringLiteral("/valin"), QStringLiteral("P1234001.123")), std::nullopt);
 }
 
 TEST_F(FtpConServidor, cancelarCierraLaSesionYLaOperacionDa1000)
@@ -292,15 +276,13 @@ TEST_F(FtpConServidor, cancelarCierraLaSesionYLaOperacionDa1000)
     ASSERT_EQ(conecta(), std::nullopt);
     m_cliente.cancela(); // idle: nothing to cancel, the session stays
     m_durante = [this] { m_cliente.cancela(); };
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("E1234001.045"));
+    const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045"));
     m_durante = nullptr;
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::CANCELADA);
     EXPECT_TRUE(entradas(local(QString())).isEmpty());
 
-    const Fallo despues = m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                                           QStringLiteral("E1234001.045"));
+    const Fallo despues = recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045"));
     ASSERT_TRUE(despues.has_value());
     EXPECT_EQ(despues->numero, NumeroFtp::SIN_COMUNICACION);
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
@@ -314,9 +296,7 @@ TEST_F(FtpConServidor, cicloDeSesion)
     // A connect on an open control replaces its session.
     ASSERT_EQ(m_cliente.conecta(LOCAL, QStringLiteral("actualizador"), QStringLiteral("actualiza")), std::nullopt);
     m_servidor.ponArchivo(QStringLiteral("/update/revact.txt"), "7");
-    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("revact.txt")), QStringLiteral("/update"),
-                               QStringLiteral("revact.txt")),
-              std::nullopt);
+    EXPECT_EQ(recibe(QStringLiteral("/update"), QStringLiteral("revact.txt")), std::nullopt);
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
     EXPECT_EQ(m_servidor.accesos(), (QStringList{QStringLiteral("ag1234 ok"), QStringLiteral("actualizador ok")}));

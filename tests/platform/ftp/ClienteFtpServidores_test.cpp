@@ -7,18 +7,13 @@
 
 #include <QElapsedTimer>
 
+#include <initializer_list>
+
 #include <signal.h>
 #include <sys/resource.h>
 
 namespace
 {
-OpcionesServidorFtp unaConexionPorDireccion()
-{
-    OpcionesServidorFtp opciones;
-    opciones.conexionesPorDireccion = 1;
-    return opciones;
-}
-
 class FtpUnaConexionPorDireccion : public FtpConServidor
 {
 protected:
@@ -52,6 +47,17 @@ OpcionesServidorFtp datosDeOtraDireccion()
     return opciones;
 }
 
+// Each transfer failed, saying that the server refused passive mode.
+void esperaSinModoPasivo(std::initializer_list<Fallo> fallas)
+{
+    for (const Fallo& f : fallas) {
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
+        EXPECT_TRUE(f->descripcion.startsWith(QStringLiteral("El servidor no aceptó el modo pasivo")))
+            << f->descripcion.toStdString();
+    }
+}
+
 class FtpDatosDeOtraDireccion : public FtpConServidor
 {
 protected:
@@ -77,6 +83,12 @@ class FtpSubidaCortadaSinBorrado : public FtpConServidor
 {
 protected:
     FtpSubidaCortadaSinBorrado() : FtpConServidor(cortaSinBorrado()) {}
+};
+
+class FtpSubidaEstancada : public FtpConServidor
+{
+protected:
+    FtpSubidaEstancada() : FtpConServidor(FallaServidorFtp::EstancaSubida) {}
 };
 
 class FtpDescargaSinFin : public FtpConServidor
@@ -132,9 +144,7 @@ TEST_F(FtpUnaConexionPorDireccion, unaSesionTrasOtraSeAbreAunqueElServidorCuente
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
         SCOPED_TRACE(vuelta);
         ASSERT_EQ(m_cliente.conecta(LOCAL, QStringLiteral("actualizador"), QStringLiteral("actualiza")), std::nullopt);
-        ASSERT_EQ(m_cliente.recibe(local(QStringLiteral("InfoQOR.txt")), QStringLiteral("/update"),
-                                   QStringLiteral("InfoQOR.txt")),
-                  std::nullopt);
+        ASSERT_EQ(recibe(QStringLiteral("/update"), QStringLiteral("InfoQOR.txt")), std::nullopt);
         ASSERT_EQ(m_cliente.desconecta(), std::nullopt);
         ASSERT_EQ(conecta(), std::nullopt);
         ASSERT_EQ(m_cliente.desconecta(), std::nullopt);
@@ -181,18 +191,13 @@ TEST_F(FtpSinModoPasivo, lasTransferenciasVanEnModoActivo)
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.123")), contenido);
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta\r\n");
     ASSERT_EQ(conecta(), std::nullopt);
-    ASSERT_EQ(m_cliente.envia(local(QStringLiteral("M1234001.123")), QStringLiteral("/valin"),
-                              QStringLiteral("M1234001.123")),
-              std::nullopt);
+    ASSERT_EQ(envia(QStringLiteral("/valin"), QStringLiteral("M1234001.123")), std::nullopt);
     EXPECT_EQ(m_servidor.archivo(QStringLiteral("/valin/M1234001.123")), contenido);
-    ASSERT_EQ(m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                               QStringLiteral("M1234001.err")),
-              std::nullopt);
+    ASSERT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")), std::nullopt);
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("M1234001.err"))), "respuesta\r\n");
 
     // A missing file is still a missing file in active mode.
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("M1234002.err")), QStringLiteral("/ag1234"),
-                                     QStringLiteral("M1234002.err"));
+    const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234002.err"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::NO_EXISTE) << f->descripcion.toStdString();
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
@@ -206,20 +211,11 @@ TEST_F(FtpSinModoPasivoNiActivo, cadaTransferenciaDiceQueElServidorNoAceptoElMod
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.err")), "anterior");
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo fallas[] = {
-        m_cliente.envia(local(QStringLiteral("M1234001.123")), QStringLiteral("/valin"),
-                        QStringLiteral("M1234001.123")),
-        m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                         QStringLiteral("M1234001.err")),
-        m_cliente.envia(local(QStringLiteral("M1234001.123")), QStringLiteral("/valin"),
-                        QStringLiteral("M1234001.123")),
-    };
-    for (const Fallo& f : fallas) {
-        ASSERT_TRUE(f.has_value());
-        EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION);
-        EXPECT_TRUE(f->descripcion.startsWith(QStringLiteral("El servidor no aceptó el modo pasivo")))
-            << f->descripcion.toStdString();
-    }
+    esperaSinModoPasivo({
+        envia(QStringLiteral("/valin"), QStringLiteral("M1234001.123")),
+        recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")),
+        envia(QStringLiteral("/valin"), QStringLiteral("M1234001.123")),
+    });
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("M1234001.err"))), "anterior");
     EXPECT_EQ(entradas(local(QString())).size(), 2);
     EXPECT_EQ(m_cliente.desconecta(), std::nullopt);
@@ -231,18 +227,10 @@ TEST_F(FtpDatosDeOtraDireccion, enModoActivoSoloSeAceptaAlServidor)
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
     BdPrueba::escribeArchivo(local(QStringLiteral("M1234001.123")), "datos");
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo fallas[] = {
-        m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                         QStringLiteral("M1234001.err")),
-        m_cliente.envia(local(QStringLiteral("M1234001.123")), QStringLiteral("/valin"),
-                        QStringLiteral("M1234001.123")),
-    };
-    for (const Fallo& f : fallas) {
-        ASSERT_TRUE(f.has_value());
-        EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
-        EXPECT_TRUE(f->descripcion.startsWith(QStringLiteral("El servidor no aceptó el modo pasivo")))
-            << f->descripcion.toStdString();
-    }
+    esperaSinModoPasivo({
+        recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")),
+        envia(QStringLiteral("/valin"), QStringLiteral("M1234001.123")),
+    });
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("M1234001.err"))));
     EXPECT_TRUE(m_servidor.archivo(QStringLiteral("/valin/M1234001.123")).isEmpty());
 }
@@ -253,8 +241,7 @@ TEST_P(FtpSubidaInterrumpida, noDejaEnElServidorUnArchivoTruncado)
     const QByteArray contenido = aleatorio(4 * 1024 * 1024);
     BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), contenido);
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.envia(local(QStringLiteral("E1234001.045")), QStringLiteral("/valin"),
-                                    QStringLiteral("E1234001.045"));
+    const Fallo f = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
     EXPECT_TRUE(f->descripcion.contains(QStringLiteral("/valin/E1234001.045")));
@@ -277,8 +264,7 @@ TEST_F(FtpSubidaCortadaSinBorrado, unBorradoRechazadoSoloCambiaElMensaje)
 {
     BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), aleatorio(1024 * 1024));
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.envia(local(QStringLiteral("E1234001.045")), QStringLiteral("/valin"),
-                                    QStringLiteral("E1234001.045"));
+    const Fallo f = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::SIN_COMUNICACION) << f->descripcion.toStdString();
     EXPECT_TRUE(f->descripcion.endsWith(QStringLiteral(". El archivo no se envió completo; la parte que llegó "
@@ -288,9 +274,7 @@ TEST_F(FtpSubidaCortadaSinBorrado, unBorradoRechazadoSoloCambiaElMensaje)
     EXPECT_FALSE(m_cliente.ocupado());
     // The next operation goes on as after any broken upload.
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
-    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                               QStringLiteral("M1234001.err")),
-              std::nullopt);
+    EXPECT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")), std::nullopt);
 }
 
 TEST_F(FtpConServidor, unaSubidaQueNoEmpezoNoBorraNada)
@@ -298,11 +282,34 @@ TEST_F(FtpConServidor, unaSubidaQueNoEmpezoNoBorraNada)
     // Refused before any byte went out: whatever the server holds under that name stays.
     BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), "datos");
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.envia(local(QStringLiteral("E1234001.045")), QStringLiteral("/noexiste"),
-                                    QStringLiteral("E1234001.045"));
+    const Fallo f = envia(QStringLiteral("/noexiste"), QStringLiteral("E1234001.045"));
     ASSERT_TRUE(f.has_value());
     EXPECT_FALSE(f->descripcion.contains(QStringLiteral("completo"))) << f->descripcion.toStdString();
     EXPECT_EQ(m_servidor.accesos(), QStringList{QStringLiteral("ag1234 ok")});
+}
+
+TEST_F(FtpSubidaEstancada, cancelarUnaSubidaEnCursoDa1000YCierraLaSesion)
+{
+    m_ajustes.ponSegundosInactividad(60);
+    const QByteArray contenido = aleatorio(4 * 1024 * 1024);
+    BdPrueba::escribeArchivo(local(QStringLiteral("E1234001.045")), contenido);
+    ASSERT_EQ(conecta(), std::nullopt);
+    // Cancelled while part of the file is on the server and the rest waits.
+    m_durante = [this] {
+        if (!m_servidor.archivo(QStringLiteral("/valin/E1234001.045")).isEmpty())
+            m_cliente.cancela();
+    };
+    const Fallo f = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
+    m_durante = nullptr;
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->numero, NumeroFtp::CANCELADA) << f->descripcion.toStdString();
+    EXPECT_FALSE(m_cliente.ocupado());
+    EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), contenido);
+    // The session went with the cancellation; a new one opens.
+    const Fallo despues = envia(QStringLiteral("/valin"), QStringLiteral("E1234001.045"));
+    ASSERT_TRUE(despues.has_value());
+    EXPECT_EQ(despues->numero, ErrorFtp::sinSesion().numero);
+    EXPECT_EQ(conecta(), std::nullopt);
 }
 
 TEST_F(FtpDescargaSinFin, seDetieneEnElTopeYNoDejaNada)
@@ -311,8 +318,7 @@ TEST_F(FtpDescargaSinFin, seDetieneEnElTopeYNoDejaNada)
     BdPrueba::escribeArchivo(local(QStringLiteral("ACTE0003.mdb.mz")), "anterior");
     m_servidor.ponArchivo(QStringLiteral("/update/ACTE0003.mdb.mz"), "x");
     ASSERT_EQ(conecta(), std::nullopt);
-    const Fallo f = m_cliente.recibe(local(QStringLiteral("ACTE0003.mdb.mz")), QStringLiteral("/update"),
-                                     QStringLiteral("ACTE0003.mdb.mz"));
+    const Fallo f = recibe(QStringLiteral("/update"), QStringLiteral("ACTE0003.mdb.mz"));
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroFtp::FALLA);
     EXPECT_EQ(f->descripcion, QStringLiteral("La descarga se detuvo porque pasó del tamaño máximo de 2 MiB: "
@@ -342,8 +348,7 @@ TEST_F(FtpConServidor, topeDeDescarga)
         const QByteArray contenido = aleatorio(caso.tamano);
         m_servidor.ponArchivo(QStringLiteral("/ag1234/E1234001.045"), contenido);
         QFile::remove(local(QStringLiteral("E1234001.045")));
-        const Fallo f = m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                                         QStringLiteral("E1234001.045"));
+        const Fallo f = recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045"));
         if (caso.pasa) {
             ASSERT_EQ(f, std::nullopt);
             EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), contenido);
@@ -356,9 +361,7 @@ TEST_F(FtpConServidor, topeDeDescarga)
     }
     // The session goes on after a download stopped at the cap.
     m_servidor.ponArchivo(QStringLiteral("/ag1234/M1234001.err"), "respuesta");
-    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("M1234001.err")), QStringLiteral("/ag1234"),
-                               QStringLiteral("M1234001.err")),
-              std::nullopt);
+    EXPECT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("M1234001.err")), std::nullopt);
 }
 
 TEST_F(FtpConServidor, discoLlenoDa61ConLaRutaLocal)
@@ -369,8 +372,7 @@ TEST_F(FtpConServidor, discoLlenoDa61ConLaRutaLocal)
     Fallo f;
     {
         const LimiteArchivos limite(256 * 1024);
-        f = m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                             QStringLiteral("E1234001.045"));
+        f = recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045"));
     }
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->numero, NumeroError::DISCO_LLENO);
@@ -379,7 +381,5 @@ TEST_F(FtpConServidor, discoLlenoDa61ConLaRutaLocal)
     EXPECT_EQ(BdPrueba::leeArchivo(local(QStringLiteral("E1234001.045"))), "anterior");
 
     // With room again the same download goes through on the same session.
-    EXPECT_EQ(m_cliente.recibe(local(QStringLiteral("E1234001.045")), QStringLiteral("/ag1234"),
-                               QStringLiteral("E1234001.045")),
-              std::nullopt);
+    EXPECT_EQ(recibe(QStringLiteral("/ag1234"), QStringLiteral("E1234001.045")), std::nullopt);
 }

@@ -56,6 +56,15 @@ protected:
 
     QString local(const QString& nombre) const { return m_dir.filePath(QStringLiteral("local/") + nombre); }
     Fallo conecta() { return m_cliente.conecta(LOCAL, BROKER, CLAVE); }
+    // The local file of that name to or from that server folder, under the same name.
+    Fallo envia(const QString& carpeta, const QString& nombre)
+    {
+        return m_cliente.envia(local(nombre), carpeta, nombre);
+    }
+    Fallo recibe(const QString& carpeta, const QString& nombre)
+    {
+        return m_cliente.recibe(local(nombre), carpeta, nombre);
+    }
 
     QTemporaryDir m_dir;
     Ajustes m_ajustes{m_dir.filePath(QStringLiteral("ajustes")), false};
