@@ -14,18 +14,15 @@ done
 if [ ${#faltan[@]} -gt 0 ]; then
     echo "Instalando: ${faltan[*]}"
     # The tests start their own FTP servers: no package starts a service of its own meanwhile.
+    # Removed however the install ends, an interruption included.
     politica=/usr/sbin/policy-rc.d
-    puesta=""
     if [ ! -e "$politica" ]; then
+        trap '$sudo_cmd rm -f "$politica"' EXIT
         printf '#!/bin/sh\nexit 101\n' | $sudo_cmd tee "$politica" >/dev/null
         $sudo_cmd chmod 755 "$politica"
-        puesta=1
     fi
-    estado=0
-    $sudo_cmd apt-get update -qq || estado=$?
-    [ "$estado" -ne 0 ] || DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${faltan[@]}" >/dev/null || estado=$?
-    [ -z "$puesta" ] || $sudo_cmd rm -f "$politica"
-    [ "$estado" -eq 0 ] || exit "$estado"
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${faltan[@]}" >/dev/null
 fi
 # Nor does the proftpd installed here for the tests run as a service later; one the machine had
 # before is left as it was.
